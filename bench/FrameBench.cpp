@@ -1,0 +1,18 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+// The loop's own overhead: an empty scene, one frame per iteration.
+void BM_EmptyFrame(benchmark::State& state) {
+  engine::RuntimeSettings settings;
+  settings.buildList = {{"empty", [](engine::Scene&) {}}};
+  settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
+  engine::Runtime runtime(std::move(settings));
+  runtime.LoadFirstScene();
+  for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
+}
+BENCHMARK(BM_EmptyFrame);
+
+}  // namespace

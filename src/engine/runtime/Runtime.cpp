@@ -1,0 +1,49 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeSettings settings) : sceneManager_(std::move(settings.buildList)) {
+  Time::Reset();
+  Application::Reset();
+  Application::SetDataPath(settings.dataPath.empty() ? Application::DefaultDataPath() : settings.dataPath);
+  Screen::SetSize(settings.screenWidth, settings.screenHeight);
+  Random::InitState(settings.seed);
+}
+
+Runtime::~Runtime() = default;
+
+bool Runtime::LoadFirstScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneManager_.buildList().size())) return false;
+  sceneManager_.LoadNow(scene_, buildIndex);
+  return true;
+}
+
+void Runtime::RunFrame(double realSeconds) {
+  Time::BeginFrame(realSeconds);
+
+  while (Time::BeginFixedStep()) {
+    scene_.RunPendingStarts();
+    scene_.CallFixedUpdate();
+    Time::CountPhysicsStep();
+    routines_.ResumeAfterPhysicsStep();
+    Time::EndFixedStep();
+  }
+
+  scene_.RunPendingStarts();
+
+  scene_.CallUpdate();
+  routines_.ResumeAfterUpdate();
+
+  scene_.CallLateUpdate();
+
+  scene_.FlushDestroys();
+  sceneManager_.ApplyPendingLoad(scene_);
+}
+
+void Runtime::SetApplicationPaused(bool paused) { scene_.BroadcastApplicationPause(paused); }
+
+}  // namespace engine
