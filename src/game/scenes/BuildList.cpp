@@ -1,11 +1,14 @@
 #include "game/scenes/BuildList.h"
 
+#include <string>
+
+#include "game/scenes/MainlvScene.h"
+
 namespace game {
 
 std::vector<engine::SceneEntry> BuildList() {
   return {
-      // Holds the first slot until the game's own scenes exist.
-      {"empty", [](engine::Scene&) {}},
+      {std::string(kMainlvSceneName), BuildMainlv},
   };
 }
 

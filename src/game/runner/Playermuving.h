@@ -1,0 +1,183 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Animator;
+class CapsuleCollider;
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// The runner: the component on the player's root object of the play scene. It owns the run state
+/// every other subsystem reads (the statics below), moves forward every physics step, changes lane,
+/// jumps and rolls. Lane changes are physical: a sideways velocity on the body, a watcher that stops
+/// it after one lane width and a snap onto the nearest lane centre (x = -2.5, 0, +2.5).
+class Playermuving : public engine::Behaviour {
+ public:
+  /// Run speed in forward units per second of scaled time.
+  static float speedmuving;
+  /// A run is being played; while false nothing of the run moves, scores or takes input.
+  static bool isplay;
+  /// The single runner; set when it starts.
+  static engine::Handle<Playermuving> player;
+  /// Runner z at its latest death or hoverboard crash.
+  static float gettranformofplayerforitemvantomuving;
+  /// Death marker; nothing tests it.
+  static bool backnowmuvingship;
+
+  /// One shape of the runner's capsule (along y; height is the total height).
+  struct CapsuleShape {
+    engine::Vec3 center;
+    float radius;
+    float height;
+  };
+  static constexpr CapsuleShape kStandingShape{{0, -0.08f, 0}, 0.46f, 1.77f};
+  /// Used while rolling and while the super sneakers are active.
+  static constexpr CapsuleShape kLowShape{{0, -0.45f, 0}, 0.46f, 1.0f};
+
+  engine::Handle<engine::Rigidbody> rb;
+  /// Companion object that travels forward with the runner every physics step.
+  engine::Handle<engine::GameObject> checkdie;
+  /// The runner's child "head", whose collider comes back on when a run continues.
+  engine::Handle<engine::GameObject> head;
+  /// The active character model (a child named after the character).
+  engine::Handle<engine::GameObject> playermodol;
+  /// The active model's animator; every animation flag of the runner goes here.
+  engine::Handle<engine::Animator> animationPlayer;
+  /// The character models; the one named like the stored current character is shown.
+  std::vector<engine::Handle<engine::GameObject>> Allplayer;
+  /// The model's rest position and rotation (Euler degrees), captured when the runner starts.
+  engine::Vec3 posisonanimation{0.0f};
+  engine::Vec3 rotationanimation{0.0f};
+  /// Sideways speed of a lane change, units per second; never 0.
+  float mainvectory = 15;
+  /// x where the current lane change began.
+  float poinstart = 0;
+  /// Sideways velocity of the last lane change: +mainvectory or -mainvectory.
+  float lastvectoryx = 0;
+  /// Direction of the current lane change: 1 towards +x, 0 towards -x.
+  int stylemuving = 0;
+  /// Sideways distance covered in the current lane change.
+  float distince = 0;
+  /// A jump is allowed (the runner stands on something).
+  bool alowjupm = false;
+  /// Set when a flight ends: the outer lanes' edges hold until the runner next lands below y 5.
+  bool delayleftright = false;
+  /// The runner hit the side of a train or barrier during a lane change.
+  bool touchtheship = false;
+  /// A flight pickup may start a flight.
+  bool allowcall = false;
+  /// The hoverboard may absorb a crash.
+  bool alowcallvan = true;
+  /// The runner's rotation (Euler degrees) when a hoverboard was mounted.
+  engine::Vec3 gocquay{0.0f};
+  /// Score start: the z from which the score counts.
+  float savethetranformcheckformuvingvoin = 0;
+  /// Base height of the sneakers jump cap.
+  float tranformlimzcheckjump = 0;
+  /// Monster-level finale: glide to finalPosition.
+  bool isMoveEnd = false;
+  engine::Handle<engine::Transform> finalPosition;
+  /// Monster-level finale: the thrown object in each character's hand, and its template.
+  std::vector<engine::Handle<engine::GameObject>> throwObjectHand;
+  engine::Prefab throwObject;
+  /// The two sneaker models and each character's foot anchors for them.
+  engine::Handle<engine::GameObject> giayleft, giayrigh;
+  engine::Handle<engine::Transform> tagettranformgiayleft, tagettranformgiayright;
+  engine::Handle<engine::Transform> tagettranformgiayleftgirl, tagettranformgiayrightgirl;
+  engine::Handle<engine::Transform> tagettranformgiayleftgau, tagettranformgiayrightgau;
+  /// Per-character hoverboard holders.
+  engine::Handle<engine::GameObject> van, vangirl, vangau;
+  /// Parents whose children are the hoverboard designs, and those children.
+  engine::Handle<engine::Transform> vantranform, vantranformgau, vantranformgirl, vantranformdown;
+  std::vector<engine::Handle<engine::GameObject>> vantranformlist, vantranformlistgau, vantranformlistgirl,
+      vantranformdownlist;
+  /// Board shown under the runner while it rolls on a hoverboard.
+  engine::Handle<engine::GameObject> downvan;
+  /// Short jetpack equipment; per-character long jetpack equipment.
+  engine::Handle<engine::GameObject> baycao, baycaodai, baycaodai1, baycaodai2;
+  /// Per-character coin-magnet models.
+  engine::Handle<engine::GameObject> magnet, magnet1, magnet2;
+  /// Per-character hand props hidden when a run starts.
+  engine::Handle<engine::GameObject> biinhxit, biinhxit1, biinhxit2;
+  /// Per-character water-slide effect.
+  std::vector<engine::Handle<engine::GameObject>> Slider;
+  /// Side-check objects, hidden during flights.
+  engine::Handle<engine::GameObject> Rightcheck, LeftCheck;
+  /// Pickup flash.
+  engine::Handle<engine::GameObject> itemeffct;
+  /// Coin-pickup effect created at each collected coin.
+  engine::Prefab destroicoin;
+
+  void Start() override;
+  /// Forward motion, score and clamps.
+  void FixedUpdate() override;
+  /// Landing: contacts re-allow the jump.
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionStay(const engine::Collision& collision) override;
+  void OnTriggerEnter(const engine::Collision& collision) override;
+
+  /// Recomputes the score from the runner's z and the time scale `value`:
+  /// (z - score start) * 3 * (value + 0.3)^3, truncated.
+  void Getscore(float value);
+
+  /// Lane change towards +x (the player's right); refused at speeds of 10 or less.
+  engine::Routine Muvingleft();
+  /// Lane change towards -x (the player's left).
+  engine::Routine Muvingright();
+  /// Stops the lane change after one lane width and snaps onto the lane.
+  engine::Routine CheckStop();
+  /// Snaps the runner onto the nearest lane centre once its sideways speed is at most 1.
+  engine::Routine backtotruposison();
+  /// Bounce back towards +x (after a side hit during a change towards -x) to `poinstart`.
+  engine::Routine backlastpositionleft();
+  /// Bounce back towards -x to `poinstart`.
+  engine::Routine backlastpositionright();
+  /// Holds the sideways animation flag that `style` names ("amintoright", "amintoleft",
+  /// "amintorightvan", "amintoleftvan"); other names do nothing.
+  engine::Routine jumptoleftorright(std::string style);
+
+  /// Jumps when standing and not flying; higher with super sneakers.
+  void Jump();
+  /// Re-applies the take-off until the body rises.
+  engine::Routine FixJump();
+  /// Caps the sneakers jump at tranformlimzcheckjump + 7.
+  engine::Routine delayforjumpdow();
+  /// Roll: the low capsule and a push down for 0.5 s.
+  engine::Routine Muvingdow();
+  /// Sets "roll" for 1 s.
+  void Roll();
+  engine::Routine RollMain();
+  /// "jump" false.
+  void runamin();
+  /// "jump" true.
+  void jupamin();
+
+  /// Mounts a stored hoverboard, if one is owned.
+  engine::Routine delayfordestroiitemmain();
+  /// Takes one stored hoverboard and rides it.
+  void setalowvan();
+  /// Shows or hides the three hoverboard holders.
+  void SetVan(bool value);
+  /// Shows the model of the stored current character, hides the others and takes its animator.
+  void setTranformitem();
+
+ private:
+  engine::Routine LaneChange(int direction);
+  void SetAnimationFlag(const char* name, bool value);
+  void GiveShape(const CapsuleShape& shape);
+  engine::Vec3 velocity() const;
+  void SetVelocity(engine::Vec3 velocity);
+};
+
+}  // namespace game
