@@ -1,14 +1,18 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
 Runtime::Runtime(RuntimeSettings settings) : sceneManager_(std::move(settings.buildList)) {
   Time::Reset();
   Application::Reset();
+  Input::Reset();
+  AudioListener::Reset();
   Application::SetDataPath(settings.dataPath.empty() ? Application::DefaultDataPath() : settings.dataPath);
   Screen::SetSize(settings.screenWidth, settings.screenHeight);
   Random::InitState(settings.seed);
@@ -23,6 +27,7 @@ bool Runtime::LoadFirstScene(int buildIndex) {
 }
 
 void Runtime::RunFrame(double realSeconds) {
+  Input::BeginFrame();
   Time::BeginFrame(realSeconds);
 
   while (Time::BeginFixedStep()) {
@@ -35,8 +40,11 @@ void Runtime::RunFrame(double realSeconds) {
 
   scene_.RunPendingStarts();
 
+  ui_.ProcessPointer();
   scene_.CallUpdate();
   routines_.ResumeAfterUpdate();
+  animators_.Update();
+  audio_.Update();
 
   scene_.CallLateUpdate();
 
@@ -44,6 +52,8 @@ void Runtime::RunFrame(double realSeconds) {
   sceneManager_.ApplyPendingLoad(scene_);
 }
 
-void Runtime::SetApplicationPaused(bool paused) { scene_.BroadcastApplicationPause(paused); }
+void Runtime::SetApplicationPaused(bool paused) {
+  scene_.BroadcastApplicationPause(paused);
+}
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -37,7 +40,9 @@ class Runtime {
   ///      components, FixedUpdate of all, the physics step, contact and trigger callbacks,
   ///      routines waiting for the physics step;
   ///   3. Start of components that have not started;
-  ///   4. Update of all, then routines waiting for a frame or a time;
+  ///   4. UI: grid layouts, then the pointer's clicks, slider moves and scroll drags;
+  ///      Update of all, then routines waiting for a frame or a time;
+  ///      animators (states, events, transitions, then the IK pass), then audio play positions;
   ///   5. LateUpdate of all;
   ///   6. deferred destroys, then a pending scene load.
   /// Rendering (windowed only) follows, outside the runtime.
@@ -49,10 +54,16 @@ class Runtime {
   Scene& scene() { return scene_; }
   SceneManager& sceneManager() { return sceneManager_; }
   RoutineScheduler& routines() { return routines_; }
+  AnimatorSystem& animators() { return animators_; }
+  AudioSystem& audio() { return audio_; }
+  UiSystem& ui() { return ui_; }
 
  private:
   // Declared so that the scene (and the components that unregister from the systems) goes first.
   RoutineScheduler routines_;
+  AnimatorSystem animators_;
+  AudioSystem audio_;
+  UiSystem ui_;
   SceneManager sceneManager_;
   Scene scene_;
 };
