@@ -52,8 +52,6 @@ void Runtime::RunFrame(double realSeconds) {
   sceneManager_.ApplyPendingLoad(scene_);
 }
 
-void Runtime::SetApplicationPaused(bool paused) {
-  scene_.BroadcastApplicationPause(paused);
-}
+void Runtime::SetApplicationPaused(bool paused) { scene_.BroadcastApplicationPause(paused); }
 
 }  // namespace engine
