@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +23,17 @@ Vec2 Divide(Vec2 a, Vec2 b) {
   return {Divide(a.x, b.x), Divide(a.y, b.y)};
 }
 
+/// The object's component of final class T. Placement climbs the tree for every graphic hit-tested, and
+/// an exact type test costs a fraction of GetComponent's dynamic_cast.
+template <class T>
+const T* Own(const GameObject& object) {
+  static_assert(std::is_final_v<T>);
+  for (const auto& c : object.components()) {
+    if (typeid(*c) == typeid(T)) return static_cast<const T*>(c.get());
+  }
+  return nullptr;
+}
+
 ScreenPlacement PlaceAbove(const GameObject& object) {
   const Transform* parent = object.transform().parent();
   return parent ? RectTransform::Place(parent->gameObject()) : WholeScreen();
@@ -28,7 +42,7 @@ ScreenPlacement PlaceAbove(const GameObject& object) {
 
 ScreenPlacement RectTransform::Place(const GameObject& object) {
   ScreenPlacement above = PlaceAbove(object);
-  if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+  if (const Canvas* canvas = Own<Canvas>(object)) {
     if (!above.underCanvas) {
       ScreenPlacement root = WholeScreen();
       root.scale = Vec2(canvas->scaleFactor());
@@ -39,7 +53,7 @@ ScreenPlacement RectTransform::Place(const GameObject& object) {
     }
     above.visible = above.visible && canvas->enabled();
   }
-  if (const RectTransform* rt = object.GetComponent<RectTransform>()) return rt->PlaceIn(above);
+  if (const RectTransform* rt = Own<RectTransform>(object)) return rt->PlaceIn(above);
   return above;
 }
 
