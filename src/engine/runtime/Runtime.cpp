@@ -28,7 +28,10 @@ void Runtime::RunFrame(double realSeconds) {
   while (Time::BeginFixedStep()) {
     scene_.RunPendingStarts();
     scene_.CallFixedUpdate();
+    physics_.Step(Time::fixedDeltaTime());
+    // Counted before the callbacks: a routine they start waits for the next step, not this one.
     Time::CountPhysicsStep();
+    physics_.DispatchContacts();
     routines_.ResumeAfterPhysicsStep();
     Time::EndFixedStep();
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -49,11 +50,13 @@ class Runtime {
   Scene& scene() { return scene_; }
   SceneManager& sceneManager() { return sceneManager_; }
   RoutineScheduler& routines() { return routines_; }
+  PhysicsWorld& physics() { return physics_; }
 
  private:
   // Declared so that the scene (and the components that unregister from the systems) goes first.
   RoutineScheduler routines_;
   SceneManager sceneManager_;
+  PhysicsWorld physics_;
   Scene scene_;
 };
 
