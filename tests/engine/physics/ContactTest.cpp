@@ -30,18 +30,18 @@ TEST_F(ContactTest, CapsuleLandsOnBoxRestsAndLeaves) {
   Steps(60);
   ContactRecorder& runner = Recorder("Runner");
   ContactRecorder& ground = Recorder("Ground");
-  const HeardContact* landed = runner.First("CollisionEnter");
-  ASSERT_NE(landed, nullptr);
-  EXPECT_NEAR(static_cast<double>(landed->step), fallSteps, 2.0);
-  EXPECT_EQ(landed->otherName, "Ground");
-  EXPECT_EQ(landed->otherTag, "GroundTag");
-  EXPECT_TRUE(landed->otherColliderAlive);
-  EXPECT_GT(landed->normal.y, 0.9f);  // from the ground towards the runner
+  ASSERT_NE(runner.First("CollisionEnter"), nullptr);
+  const HeardContact landed = *runner.First("CollisionEnter");  // a copy: the list grows
+  EXPECT_NEAR(static_cast<double>(landed.step), fallSteps, 2.0);
+  EXPECT_EQ(landed.otherName, "Ground");
+  EXPECT_EQ(landed.otherTag, "GroundTag");
+  EXPECT_TRUE(landed.otherColliderAlive);
+  EXPECT_GT(landed.normal.y, 0.9f);  // from the ground towards the runner
   EXPECT_NEAR(Find("Runner").transform().position().y, 0.5f + 1.0f, 0.03f);  // written back
 
   const HeardContact* felt = ground.First("CollisionEnter");
   ASSERT_NE(felt, nullptr);
-  EXPECT_EQ(felt->step, landed->step);
+  EXPECT_EQ(felt->step, landed.step);
   EXPECT_EQ(felt->otherName, "Runner");
   EXPECT_EQ(felt->otherTag, "Player");
   EXPECT_LT(felt->normal.y, -0.9f);
@@ -56,7 +56,7 @@ TEST_F(ContactTest, CapsuleLandsOnBoxRestsAndLeaves) {
     ASSERT_NE(r->First("CollisionExit"), nullptr);
     EXPECT_EQ(r->First("CollisionExit")->step, lifted + 1);
     // One stay per step from the one after the enter to the one before the exit.
-    EXPECT_EQ(r->Count("CollisionStay"), static_cast<int>(lifted - landed->step));
+    EXPECT_EQ(r->Count("CollisionStay"), static_cast<int>(lifted - landed.step));
     EXPECT_EQ(r->Count("TriggerEnter"), 0);
   }
   EXPECT_EQ(runner.First("CollisionExit")->otherName, "Ground");
