@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
@@ -51,9 +52,13 @@ class Runtime {
   SceneManager& sceneManager() { return sceneManager_; }
   RoutineScheduler& routines() { return routines_; }
   PhysicsWorld& physics() { return physics_; }
+  /// Application::dataPath() / "settings.db"; committed when the runtime ends.
+  SettingsStore& store() { return store_; }
 
  private:
-  // Declared so that the scene (and the components that unregister from the systems) goes first.
+  // Declared so that the scene (and the components that unregister from the systems) goes first,
+  // and the store last: components may still write in OnDestroy.
+  SettingsStore store_;
   RoutineScheduler routines_;
   SceneManager sceneManager_;
   PhysicsWorld physics_;
