@@ -8,12 +8,19 @@
 
 namespace engine {
 
-Runtime::Runtime(RuntimeSettings settings) : sceneManager_(std::move(settings.buildList)) {
+namespace {
+std::filesystem::path DataPathOf(const RuntimeSettings& settings) {
+  return settings.dataPath.empty() ? Application::DefaultDataPath() : settings.dataPath;
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeSettings settings)
+    : store_(DataPathOf(settings) / "settings.db"), sceneManager_(std::move(settings.buildList)) {
   Time::Reset();
   Application::Reset();
   Input::Reset();
   AudioListener::Reset();
-  Application::SetDataPath(settings.dataPath.empty() ? Application::DefaultDataPath() : settings.dataPath);
+  Application::SetDataPath(DataPathOf(settings));
   Screen::SetSize(settings.screenWidth, settings.screenHeight);
   Random::InitState(settings.seed);
 }
@@ -33,7 +40,10 @@ void Runtime::RunFrame(double realSeconds) {
   while (Time::BeginFixedStep()) {
     scene_.RunPendingStarts();
     scene_.CallFixedUpdate();
+    physics_.Step(Time::fixedDeltaTime());
+    // Counted before the callbacks: a routine they start waits for the next step, not this one.
     Time::CountPhysicsStep();
+    physics_.DispatchContacts();
     routines_.ResumeAfterPhysicsStep();
     Time::EndFixedStep();
   }
@@ -52,6 +62,10 @@ void Runtime::RunFrame(double realSeconds) {
   sceneManager_.ApplyPendingLoad(scene_);
 }
 
-void Runtime::SetApplicationPaused(bool paused) { scene_.BroadcastApplicationPause(paused); }
+void Runtime::SetApplicationPaused(bool paused) {
+  scene_.BroadcastApplicationPause(paused);
+  // A phone may kill a paused game without warning: what was written so far must be on disk.
+  if (paused) store_.Save();
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -57,14 +59,20 @@ class Runtime {
   AnimatorSystem& animators() { return animators_; }
   AudioSystem& audio() { return audio_; }
   UiSystem& ui() { return ui_; }
+  PhysicsWorld& physics() { return physics_; }
+  /// Application::dataPath() / "settings.db"; committed when the runtime ends.
+  SettingsStore& store() { return store_; }
 
  private:
-  // Declared so that the scene (and the components that unregister from the systems) goes first.
+  // Declared so that the scene (and the components that unregister from the systems) goes first,
+  // and the store last: components may still write in OnDestroy.
+  SettingsStore store_;
   RoutineScheduler routines_;
   AnimatorSystem animators_;
   AudioSystem audio_;
   UiSystem ui_;
   SceneManager sceneManager_;
+  PhysicsWorld physics_;
   Scene scene_;
 };
 
