@@ -7,6 +7,8 @@ namespace game {
 engine::Handle<Perencamera> Perencamera::managerscen;
 const int kStaticsKept = engine::StaticState::Keep(Perencamera::managerscen);
 
-void Perencamera::Start() { managerscen = this; }
+void Perencamera::Start() {
+  managerscen = this;
+}
 
 }  // namespace game

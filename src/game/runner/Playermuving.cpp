@@ -24,9 +24,9 @@ bool Playermuving::isplay = false;
 engine::Handle<Playermuving> Playermuving::player;
 float Playermuving::gettranformofplayerforitemvantomuving = 0;
 bool Playermuving::backnowmuvingship = false;
-const int kStaticsKept =
-    engine::StaticState::Keep(Playermuving::speedmuving, Playermuving::isplay, Playermuving::player,
-                              Playermuving::gettranformofplayerforitemvantomuving, Playermuving::backnowmuvingship);
+const int kStaticsKept = engine::StaticState::Keep(
+    Playermuving::speedmuving, Playermuving::isplay, Playermuving::player,
+    Playermuving::gettranformofplayerforitemvantomuving, Playermuving::backnowmuvingship);
 
 namespace {
 
@@ -44,9 +44,26 @@ float NearestLane(float x) {
   return kLaneWidth;
 }
 
-bool OnLaneCentre(float x) { return x == -kLaneWidth || x == 0 || x == kLaneWidth; }
+/// The ground contact leaves a body at rest a sideways speed and offset of the order of 1e-9 (float
+/// rounding in the contact normal). Where the runner tests for no sideways speed or for standing
+/// exactly on a lane, it means "not moving sideways" and "on the lane", so it allows that much.
+constexpr float kContactNoise = 1e-4f;
 
-bool Flying() { return Manageritem::baycoin || Manageritem::baylongcoin; }
+bool NoSidewaysSpeed(float vx) {
+  return std::abs(vx) <= kContactNoise;
+}
+
+bool At(float x, float lane) {
+  return std::abs(x - lane) <= kContactNoise;
+}
+
+bool OnLaneCentre(float x) {
+  return At(x, -kLaneWidth) || At(x, 0) || At(x, kLaneWidth);
+}
+
+bool Flying() {
+  return Manageritem::baycoin || Manageritem::baylongcoin;
+}
 
 }  // namespace
 
@@ -96,7 +113,7 @@ void Playermuving::FixedUpdate() {
       if (downvan) downvan->SetActive(false);
       if (playermodol) playermodol->transform().SetPosition({p.x, p.y - 1, p.z});
     }
-    if (velocity().x == 0 && !OnLaneCentre(p.x)) StartRoutine(backtotruposison());
+    if (NoSidewaysSpeed(velocity().x) && !OnLaneCentre(p.x)) StartRoutine(backtotruposison());
   } else {
     Vec3 p = self.position();
     if (p.y < 0.78f) p.y = 0.8f;
@@ -134,9 +151,13 @@ void Playermuving::Getscore(float value) {
   UImanager::distanceValue = static_cast<int>(distance * 3 * v * v * v);
 }
 
-engine::Routine Playermuving::Muvingleft() { return LaneChange(+1); }
+engine::Routine Playermuving::Muvingleft() {
+  return LaneChange(+1);
+}
 
-engine::Routine Playermuving::Muvingright() { return LaneChange(-1); }
+engine::Routine Playermuving::Muvingright() {
+  return LaneChange(-1);
+}
 
 engine::Routine Playermuving::LaneChange(int direction) {
   const float d = static_cast<float>(direction);
@@ -153,9 +174,9 @@ engine::Routine Playermuving::LaneChange(int direction) {
     if (!rb) co_return;
     const Vec3 v = velocity();
     const float at = transform().position().x;
-    const bool free = (v.x >= -1 && v.x <= 1) ||
-                      ((Manageritem::baycoin || Manageritem::giay || Manageritem::baylongcoin) &&
-                       (at == -kLaneWidth || at == kLaneWidth));
+    const bool free =
+        (v.x >= -1 && v.x <= 1) || ((Manageritem::baycoin || Manageritem::giay || Manageritem::baylongcoin) &&
+                                    (At(at, -kLaneWidth) || At(at, kLaneWidth)));
     if (free) {
       SetVelocity({0, v.y, 0});
       break;
@@ -168,7 +189,7 @@ engine::Routine Playermuving::LaneChange(int direction) {
   if (!(Manageritem::baycoin && Manageritem::baylongcoin)) transform().Translate({0, 0, 0.2f});
 
   const Vec3 v = velocity();
-  if (v.x == 0) {
+  if (NoSidewaysSpeed(v.x)) {
     const float y = transform().position().y;
     const float sideways = d * mainvectory;
     if (y > 3.9f && y < 4.3f) {
@@ -354,9 +375,13 @@ engine::Routine Playermuving::RollMain() {
   SetAnimationFlag("roll", false);
 }
 
-void Playermuving::runamin() { SetAnimationFlag("jump", false); }
+void Playermuving::runamin() {
+  SetAnimationFlag("jump", false);
+}
 
-void Playermuving::jupamin() { SetAnimationFlag("jump", true); }
+void Playermuving::jupamin() {
+  SetAnimationFlag("jump", true);
+}
 
 engine::Routine Playermuving::delayfordestroiitemmain() {
   if (managerdata::manager && managerdata::manager->getvan() > 0) setalowvan();
@@ -402,7 +427,9 @@ void Playermuving::GiveShape(const CapsuleShape& shape) {
   capsule->SetHeight(shape.height);
 }
 
-Vec3 Playermuving::velocity() const { return rb ? rb->velocity() : Vec3(0.0f); }
+Vec3 Playermuving::velocity() const {
+  return rb ? rb->velocity() : Vec3(0.0f);
+}
 
 void Playermuving::SetVelocity(Vec3 velocity) {
   if (rb) rb->SetVelocity(velocity);

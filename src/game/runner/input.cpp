@@ -25,7 +25,8 @@ void input::getinputitemvan() {
   const float frame = engine::Time::deltaTime();
   delaytimerforitemvan += frame;
   const engine::Vec3 at = Playermuving::player->transform().position();
-  if (Manageritem::van || Manageritem::baycoin || at.y >= 11 || at.z <= -2 || !UImanager::getvan || frame == 0) {
+  if (Manageritem::van || Manageritem::baycoin || at.y >= 11 || at.z <= -2 || !UImanager::getvan ||
+      frame == 0) {
     return;
   }
   if (engine::Input::GetKeyDown(engine::Key::Space)) {
@@ -51,7 +52,8 @@ void input::getinputitemvan() {
 
 engine::Routine input::inthevanite() {
   co_await engine::WaitForSeconds(0);
-  if (Playermuving* runner = Playermuving::player.get()) runner->StartRoutine(runner->delayfordestroiitemmain());
+  if (Playermuving* runner = Playermuving::player.get())
+    runner->StartRoutine(runner->delayfordestroiitemmain());
 }
 
 engine::Routine input::delayclicagain() {

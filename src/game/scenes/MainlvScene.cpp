@@ -1,6 +1,5 @@
 #include "game/scenes/MainlvScene.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,6 +8,7 @@
 #include "game/runner/Playermuving.h"
 #include "game/runner/SwipeControls.h"
 #include "game/runner/input.h"
+#include "game/scenes/CharacterModel.h"
 #include "game/scenes/DevRunStart.h"
 #include "game/scenes/FollowCamera.h"
 #include "game/track/Manageritem.h"
@@ -25,16 +25,21 @@ using engine::Vec3;
 
 /// The standing capsule's bottom is 0.965 below the runner's origin, and the runner stands at y 0.8.
 constexpr float kGroundTop = 0.8f - 0.965f;
-constexpr float kGroundLength = 4000;
+/// The ground is laid in blocks of one track block's length: on one very long box the contact
+/// normals lose precision and the runner drifts sideways.
+constexpr float kGroundBlock = 80;
+constexpr int kGroundBlocks = 50;
 constexpr float kLanes[] = {-2.5f, 0.0f, 2.5f};
 /// Each character's model is named like its ownership key.
 constexpr std::string_view kCharacters[] = {storedkey::nvchinh, storedkey::nvgirl, storedkey::nvgau};
 
 void BuildGround(engine::Scene& scene) {
   GameObject& ground = scene.CreateObject("ground");
-  // One long collider: seams between boxes would bump the runner.
-  ground.transform().SetPosition({0, kGroundTop - 0.5f, kGroundLength / 2 - 100});
-  ground.AddComponent<engine::BoxCollider>().SetSize({14, 1, kGroundLength});
+  for (int i = 0; i < kGroundBlocks; ++i) {
+    GameObject& block = scene.CreateObject("groundblock", &ground.transform());
+    block.transform().SetPosition({0, kGroundTop - 0.5f, (static_cast<float>(i) - 0.5f) * kGroundBlock});
+    block.AddComponent<engine::BoxCollider>().SetSize({14, 1, kGroundBlock});
+  }
   GameObject& lanes = scene.CreateObject("lanes");
   for (float x : kLanes) {
     scene.CreateObject("lane", &lanes.transform()).transform().SetPosition({x, kGroundTop, 0});
@@ -49,7 +54,8 @@ Playermuving& BuildRunner(engine::Scene& scene) {
   GameObject& root = scene.CreateObject("Player");
   root.tag = "Player";
   root.transform().SetPosition(start);
-  root.AddComponent<engine::Rigidbody>();
+  // The runner never tips over: contacts must not turn its capsule.
+  root.AddComponent<engine::Rigidbody>().SetFreezeRotation(true);
   auto& capsule = root.AddComponent<engine::CapsuleCollider>();
   capsule.SetCenter(Playermuving::kStandingShape.center);
   capsule.SetRadius(Playermuving::kStandingShape.radius);
@@ -64,10 +70,7 @@ Playermuving& BuildRunner(engine::Scene& scene) {
   auto& runner = root.AddComponent<Playermuving>();
   runner.checkdie = &checkdie;
   for (std::string_view name : kCharacters) {
-    GameObject& model = scene.CreateObject(std::string(name), &root.transform());
-    model.transform().SetLocalPosition({0, -1, 0});
-    model.AddComponent<engine::Animator>();
-    runner.Allplayer.emplace_back(&model);
+    runner.Allplayer.emplace_back(&BuildCharacterModel(scene, root.transform(), name));
   }
   return runner;
 }

@@ -16,7 +16,9 @@ namespace {
 using engine::Vec3;
 using testing::GameFixture;
 
-float Y(const Playermuving& runner) { return runner.transform().position().y; }
+float Y(const Playermuving& runner) {
+  return runner.transform().position().y;
+}
 
 TEST(Jump, TakesOffFromTheGroundAndLandsReadyForTheNext) {
   GameFixture game;

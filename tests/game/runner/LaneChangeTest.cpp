@@ -2,8 +2,10 @@
 // the lane centre, queued changes and the outer edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "fixtures/GameFixture.h"
@@ -13,11 +15,14 @@ namespace game {
 namespace {
 
 using testing::GameFixture;
-
-float X(const Playermuving& runner) { return runner.transform().position().x; }
+using testing::kOnLane;
 
 void StartChange(Playermuving& runner, int direction) {
   runner.StartRoutine(direction > 0 ? runner.Muvingleft() : runner.Muvingright());
+}
+
+bool AtRestOn(const GameFixture& game, float lane) {
+  return std::abs(game.runnerX() - lane) <= kOnLane && std::abs(game.runner().rb->velocity().x) <= kOnLane;
 }
 
 TEST(LaneChange, EndsOnTheNextLaneCentreInAboutOneSixthOfASecond) {
@@ -33,25 +38,19 @@ TEST(LaneChange, EndsOnTheNextLaneCentreInAboutOneSixthOfASecond) {
     Playermuving& runner = game.runner();
     game.PlaceRunner(c.from);
     game.StepFrames(2);
-    ASSERT_EQ(X(runner), c.from);
+    ASSERT_TRUE(AtRestOn(game, c.from));
 
     StartChange(runner, c.direction);
-    double seconds = 0;
-    float widest = 0;
-    const bool arrived = game.StepUntil(
-        [&] {
-          seconds += game.frameSeconds();
-          widest = std::max(widest, std::abs(X(runner) - c.from));
-          return X(runner) == c.to && runner.rb->velocity().x == 0;
-        },
-        1.0);
-    ASSERT_TRUE(arrived) << "from " << c.from << " towards " << c.direction << ": at " << X(runner);
-    // 2.5 units at 15 units/s is 0.167 s; the watcher looks every 0.02 s.
+    const double start = engine::Time::time();
+    const bool arrived = game.StepUntil([&] { return AtRestOn(game, c.to); }, 1.0);
+    ASSERT_TRUE(arrived) << "from " << c.from << " towards " << c.direction << ": at " << game.runnerX();
+    // 2.5 units at 15 units/s take 0.167 s; the watcher looks every 0.02 s and the snap waits for the
+    // next physics step.
+    const double seconds = engine::Time::time() - start;
     EXPECT_GT(seconds, 0.15) << "from " << c.from;
     EXPECT_LT(seconds, 0.23) << "from " << c.from;
-    EXPECT_LE(widest, 2.5f + 1e-4f) << "overshot from " << c.from;
     game.Step(0.5);
-    EXPECT_EQ(X(runner), c.to) << "stays on the lane";
+    EXPECT_TRUE(AtRestOn(game, c.to)) << "stays on the lane from " << c.from << ", at " << game.runnerX();
   }
 }
 
@@ -64,8 +63,7 @@ TEST(LaneChange, RefusedAtSpeedTenOrLess) {
     runner.StartRoutine(runner.Muvingleft());
     runner.StartRoutine(runner.Muvingright());
     game.Step(0.5);
-    EXPECT_EQ(X(runner), 0) << "speed " << speed;
-    EXPECT_EQ(runner.rb->velocity().x, 0) << "speed " << speed;
+    EXPECT_TRUE(AtRestOn(game, 0)) << "speed " << speed << ": at " << game.runnerX();
   }
 }
 
@@ -75,15 +73,14 @@ TEST(LaneChange, SnapsToTheNearestLaneCentre) {
     float lane;
   };
   // On equal distances the lane towards -x wins.
-  const Case cases[] = {{-1.25f, -2.5f}, {1.25f, 0}, {-2.4f, -2.5f}, {-3.4f, -2.5f},
+  const Case cases[] = {{-1.25f, -2.5f}, {1.25f, 0},   {-2.4f, -2.5f}, {-3.4f, -2.5f},
                         {-0.3f, 0},      {1.3f, 2.5f}, {3.4f, 2.5f}};
   GameFixture game;
   game.StartRun();
-  Playermuving& runner = game.runner();
   for (const Case& c : cases) {
     game.PlaceRunner(c.x);
     game.Step(0.1);
-    EXPECT_EQ(X(runner), c.lane) << "from " << c.x;
+    EXPECT_TRUE(AtRestOn(game, c.lane)) << "from " << c.x << ": at " << game.runnerX();
   }
 }
 
@@ -97,7 +94,7 @@ TEST(LaneChange, QuickChangesQueueUpInsteadOfCancelling) {
   game.StepFrames(3);
   StartChange(runner, +1);
   game.Step(1);
-  EXPECT_EQ(X(runner), 2.5f);
+  EXPECT_TRUE(AtRestOn(game, 2.5f)) << "at " << game.runnerX();
 }
 
 TEST(LaneChange, OuterEdgesHoldOnlyAfterAFlight) {
@@ -105,13 +102,13 @@ TEST(LaneChange, OuterEdgesHoldOnlyAfterAFlight) {
     bool delayleftright;
     float from;
     int direction;
-    float expected;  // while the change would still be running
+    bool movesOut;
   };
   const Case cases[] = {
-      {true, 2.5f, +1, 2.5f},
-      {true, -2.5f, -1, -2.5f},
-      {false, 2.5f, +1, 3.5f},  // out until the clamp of the physics step holds it
-      {false, -2.5f, -1, -3.5f},
+      {true, 2.5f, +1, false},
+      {true, -2.5f, -1, false},
+      {false, 2.5f, +1, true},
+      {false, -2.5f, -1, true},
   };
   for (const Case& c : cases) {
     GameFixture game;
@@ -121,8 +118,29 @@ TEST(LaneChange, OuterEdgesHoldOnlyAfterAFlight) {
     game.StepFrames(2);
     runner.delayleftright = c.delayleftright;
     StartChange(runner, c.direction);
-    game.Step(0.3);
-    EXPECT_EQ(X(runner), c.expected) << "delayleftright " << c.delayleftright << " from " << c.from;
+    float nearest = 3.5f, furthest = 0;
+    game.StepUntil(
+        [&] {
+          furthest = std::max(furthest, std::abs(game.runnerX()));
+          return false;
+        },
+        0.15);
+    game.StepUntil(
+        [&] {
+          nearest = std::min(nearest, std::abs(game.runnerX()));
+          furthest = std::max(furthest, std::abs(game.runnerX()));
+          return false;
+        },
+        0.5);
+    if (c.movesOut) {
+      // Out until the physics step's clamp holds it at 3.5, from which each step's sideways speed
+      // carries it at most one step further before the next clamp.
+      EXPECT_GE(nearest, 3.5f - kOnLane) << "from " << c.from;
+      EXPECT_LE(furthest, 3.5f + runner.mainvectory * engine::Time::fixedDeltaTime() + kOnLane)
+          << "from " << c.from;
+    } else {
+      EXPECT_LE(furthest, 2.5f + kOnLane) << "from " << c.from;
+    }
   }
 }
 

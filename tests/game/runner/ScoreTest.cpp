@@ -22,7 +22,8 @@ TEST(Score, FollowsTheDistanceAndRescalesWithTheTimeScale) {
   };
   // (units) * 3 * (time scale + 0.3)^3, truncated.
   const Case cases[] = {
-      {100, 1, 659}, {1000, 1, 6590}, {100, 0.8f, 399}, {1000, 0.8f, 3993}, {100, 1.05f, 738}, {1000, 1.05f, 7381},
+      {100, 1, 659},      {1000, 1, 6590},   {100, 0.8f, 399},
+      {1000, 0.8f, 3993}, {100, 1.05f, 738}, {1000, 1.05f, 7381},
   };
   GameFixture game;
   Playermuving& runner = game.runner();

@@ -2,6 +2,7 @@
 // touch, the gate, and the keys that stand in for swipes.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -16,9 +17,12 @@ namespace {
 
 using engine::Vec2;
 using testing::GameFixture;
+using testing::kOnLane;
 using Direction = SwipeControls::SwipeDirection;
 
-float X(const Playermuving& runner) { return runner.transform().position().x; }
+float X(const Playermuving& runner) {
+  return runner.transform().position().x;
+}
 
 TEST(SwipeControls, DirectionOfASwipe) {
   struct Case {
@@ -28,18 +32,29 @@ TEST(SwipeControls, DirectionOfASwipe) {
   };
   const Case cases[] = {
       // Either side of each diagonal; exactly on one is nothing.
-      {540, 100, 99, Direction::Right},   {540, 99, 100, Direction::Jump},
-      {540, -100, 99, Direction::Left},   {540, -99, 100, Direction::Jump},
-      {540, 100, -99, Direction::Right},  {540, 99, -100, Direction::Duck},
-      {540, -100, -99, Direction::Left},  {540, -99, -100, Direction::Duck},
-      {540, 100, 100, Direction::Null},   {540, -100, -100, Direction::Null},
-      {540, 100, -100, Direction::Null},  {540, -100, 100, Direction::Null},
-      {540, 0, 100, Direction::Jump},     {540, 0, -100, Direction::Duck},
-      {540, 100, 0, Direction::Right},    {540, -100, 0, Direction::Left},
+      {540, 100, 99, Direction::Right},
+      {540, 99, 100, Direction::Jump},
+      {540, -100, 99, Direction::Left},
+      {540, -99, 100, Direction::Jump},
+      {540, 100, -99, Direction::Right},
+      {540, 99, -100, Direction::Duck},
+      {540, -100, -99, Direction::Left},
+      {540, -99, -100, Direction::Duck},
+      {540, 100, 100, Direction::Null},
+      {540, -100, -100, Direction::Null},
+      {540, 100, -100, Direction::Null},
+      {540, -100, 100, Direction::Null},
+      {540, 0, 100, Direction::Jump},
+      {540, 0, -100, Direction::Duck},
+      {540, 100, 0, Direction::Right},
+      {540, -100, 0, Direction::Left},
       // Longer than width / 15 (integer division): 540 -> 36, 1280 -> 85.
-      {540, 36, 0, Direction::Null},      {540, 37, 0, Direction::Right},
-      {540, 0, -36, Direction::Null},     {540, 0, -37, Direction::Duck},
-      {1280, 85, 0, Direction::Null},     {1280, 86, 0, Direction::Right},
+      {540, 36, 0, Direction::Null},
+      {540, 37, 0, Direction::Right},
+      {540, 0, -36, Direction::Null},
+      {540, 0, -37, Direction::Duck},
+      {1280, 85, 0, Direction::Null},
+      {1280, 86, 0, Direction::Right},
   };
   GameFixture game;
   auto* swipe = game.FindComponent<SwipeControls>();
@@ -50,7 +65,8 @@ TEST(SwipeControls, DirectionOfASwipe) {
     swipe->fInitialY = 300;
     swipe->fFinalX = 200 + c.dx;
     swipe->fFinalY = 300 + c.dy;
-    EXPECT_EQ(swipe->swipeDirection(), c.expected) << "width " << c.screenWidth << " (" << c.dx << ", " << c.dy << ")";
+    EXPECT_EQ(swipe->swipeDirection(), c.expected)
+        << "width " << c.screenWidth << " (" << c.dx << ", " << c.dy << ")";
   }
 }
 
@@ -60,11 +76,11 @@ TEST(SwipeControls, SwipesMoveJumpAndRollTheRunner) {
   Playermuving& runner = game.runner();
   game.Swipe({270, 300}, {420, 300}, 0.05);
   game.Step(0.5);
-  EXPECT_EQ(X(runner), 2.5f) << "a swipe right goes towards +x";
+  EXPECT_NEAR(X(runner), 2.5f, kOnLane) << "a swipe right goes towards +x";
   game.Swipe({270, 300}, {120, 300}, 0.05);
   game.Swipe({270, 300}, {120, 300}, 0.05);
   game.Step(0.5);
-  EXPECT_EQ(X(runner), -2.5f);
+  EXPECT_NEAR(X(runner), -2.5f, kOnLane);
 
   game.Swipe({270, 300}, {270, 450}, 0.05);
   EXPECT_FALSE(runner.alowjupm) << "a swipe up jumps";
@@ -85,7 +101,7 @@ TEST(SwipeControls, OnlyInsideTheBandBelowTheTopEighth) {
     game.StartRun();
     game.Swipe({270, c.y}, {420, c.y}, 0.05);
     game.Step(0.5);
-    EXPECT_EQ(X(game.runner()), c.moves ? 2.5f : 0) << "swipe at y " << c.y;
+    EXPECT_NEAR(X(game.runner()), c.moves ? 2.5f : 0, kOnLane) << "swipe at y " << c.y;
   }
 }
 
@@ -100,7 +116,7 @@ TEST(SwipeControls, OneSwipePerTouch) {
   }
   game.Release({100, 300});
   game.Step(0.5);
-  EXPECT_EQ(X(game.runner()), 2.5f);
+  EXPECT_NEAR(X(game.runner()), 2.5f, kOnLane);
 }
 
 TEST(SwipeControls, IgnoredUntilTheRunIsUnderWay) {
@@ -125,7 +141,7 @@ TEST(SwipeControls, IgnoredUntilTheRunIsUnderWay) {
     game.Swipe({270, 300}, {420, 300}, 0.05);
     game.PressKey(engine::Key::Left);
     game.Step(0.5);
-    EXPECT_EQ(X(runner), 0) << c.name;
+    EXPECT_NEAR(X(runner), 0, kOnLane) << c.name;
   }
 }
 
@@ -150,7 +166,7 @@ TEST(SwipeControls, KeysStandInForSwipes) {
     EXPECT_EQ(runner.animationPlayer->GetBool("jump"), c.jumps) << static_cast<int>(c.key);
     EXPECT_EQ(runner.animationPlayer->GetBool("nam"), c.rolls) << static_cast<int>(c.key);
     game.Step(0.5);
-    EXPECT_EQ(X(runner), c.x) << static_cast<int>(c.key);
+    EXPECT_NEAR(X(runner), c.x, kOnLane) << static_cast<int>(c.key);
   }
 }
 
