@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/track/Manageritem.h"
+#include "game/ui/StoredKeys.h"
 #include "game/ui/UImanager.h"
 #include "game/ui/managerdata.h"
 
@@ -81,7 +82,9 @@ void Playermuving::Start() {
   }
   savethetranformcheckformuvingvoin = transform().position().z;
   rb = GetComponent<engine::Rigidbody>();
+  if (baycao) baycao->SetActive(false);
   backnowmuvingship = false;
+  SetVan(false);
   allowcall = true;
   touchtheship = false;
   alowjupm = true;
@@ -221,17 +224,12 @@ engine::Routine Playermuving::CheckStop() {
     co_await engine::WaitForSeconds(0.02f);
 
     Vec3 p = transform().position();
-    const float low = poinstart - kLaneWidth;
-    const float high = poinstart + kLaneWidth;
-    // A position held at either bound has covered exactly one lane width, whatever float rounding
-    // does to the subtraction.
-    if (p.x <= low || p.x >= high) {
-      p.x = std::clamp(p.x, low, high);
+    const float x = std::clamp(p.x, poinstart - kLaneWidth, poinstart + kLaneWidth);
+    if (x != p.x) {
+      p.x = x;
       transform().SetPosition(p);
-      distince = kLaneWidth;
-    } else {
-      distince = std::abs(p.x - poinstart);
     }
+    distince = std::abs(x - poinstart);
     if (distince >= kLaneWidth) {
       SetVelocity({0, 0, 0});
       StartRoutine(backtotruposison());
@@ -404,12 +402,28 @@ void Playermuving::SetVan(bool value) {
 
 void Playermuving::setTranformitem() {
   const std::string current = managerdata::manager ? managerdata::manager->Getnowcharacter() : std::string();
+  const auto named = [this](std::string_view name) -> engine::GameObject* {
+    for (const auto& model : Allplayer) {
+      if (model && model->name == name) return model.get();
+    }
+    return nullptr;
+  };
+  engine::GameObject* chosen = named(current);
+  if (!chosen && !Allplayer.empty()) {
+    // A stored name no model bears would leave the runner invisible and without an animator: show
+    // the first-run character instead (the stored value is left as it is).
+    chosen = named(storedkey::nvgirl);
+    if (!chosen) chosen = Allplayer.front().get();
+    if (chosen) {
+      engine::Log::Write("Playermuving: no character model is named \"" + current + "\"; showing \"" +
+                         chosen->name + "\"");
+    }
+  }
   for (const auto& model : Allplayer) {
-    if (!model) continue;
-    const bool chosen = model->name == current;
-    model->SetActive(chosen);
-    if (!chosen) continue;
-    engine::Transform* child = transform().Find(model->name);
+    if (model) model->SetActive(model.get() == chosen);
+  }
+  if (chosen) {
+    engine::Transform* child = transform().Find(chosen->name);
     playermodol = child ? &child->gameObject() : nullptr;
   }
   animationPlayer = playermodol ? playermodol->GetComponent<engine::Animator>() : nullptr;

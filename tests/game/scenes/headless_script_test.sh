@@ -20,13 +20,13 @@ cat >"$data/swipes.txt" <<'SCRIPT'
 3.10 release 120 300
 SCRIPT
 
-out=$("$exe" --headless --seconds 4 --script "$data/swipes.txt" --data-dir "$data") || fail "headless run exits 0"
+out=$("$exe" --headless --scene mainlv --seconds 4 --script "$data/swipes.txt" --data-dir "$data") || fail "headless run exits 0"
 echo "$out" | grep -q '"scene":"mainlv"' || fail "the play scene runs first: $out"
 echo "$out" | grep -q '"runnerLane":"left"' || fail "the runner ends on the left lane: $out"
 z=$(echo "$out" | sed -n 's/.*"runnerZ":\([-0-9.]*\).*/\1/p')
 [ -n "$z" ] || fail "runnerZ in: $out"
 awk -v z="$z" 'BEGIN { exit !(z > 40) }' || fail "the runner ran forward (z $z): $out"
 
-out=$("$exe" --headless --seconds 1 --data-dir "$data") || fail "headless run without a script exits 0"
+out=$("$exe" --headless --scene mainlv --seconds 1 --data-dir "$data") || fail "headless run without a script exits 0"
 echo "$out" | grep -q '"runnerLane":"middle"' || fail "without input the runner stays in the middle: $out"
 echo ok

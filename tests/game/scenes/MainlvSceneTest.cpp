@@ -1,0 +1,87 @@
+// The play scene as built: the runner's parts, the character shown for the stored choice, and the
+// camera that follows the run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "fixtures/GameFixture.h"
+#include "game/runner/Playermuving.h"
+#include "game/runner/SwipeControls.h"
+#include "game/runner/input.h"
+#include "game/scenes/FollowCamera.h"
+#include "game/ui/managerdata.h"
+
+namespace game {
+namespace {
+
+using testing::GameFixture;
+
+TEST(MainlvScene, BuildsTheRunnerWithItsPartsAndTheControls) {
+  GameFixture game;
+  Playermuving& runner = game.runner();
+  EXPECT_EQ(runner.rb.get(), runner.GetComponent<engine::Rigidbody>());
+  const auto* capsule = runner.GetComponent<engine::CapsuleCollider>();
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_EQ(capsule->center(), Playermuving::kStandingShape.center);
+  EXPECT_EQ(capsule->height(), Playermuving::kStandingShape.height);
+  ASSERT_TRUE(runner.head);
+  EXPECT_EQ(runner.head->name, "head");
+  EXPECT_EQ(runner.head->transform().parent(), &runner.transform());
+  EXPECT_TRUE(runner.checkdie);
+  EXPECT_EQ(runner.Allplayer.size(), 3u);
+  EXPECT_TRUE(runner.alowjupm);
+  EXPECT_FALSE(Playermuving::isplay) << "waits for the start";
+
+  EXPECT_NE(game.FindComponent<SwipeControls>(), nullptr);
+  EXPECT_NE(game.FindComponent<input>(), nullptr);
+  EXPECT_TRUE(managerdata::manager);
+}
+
+TEST(MainlvScene, ShowsTheStoredCharacter) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"nvgirl", "nvgirl", false},
+      {"nvgau", "nvgau", false},
+      {"nvchinh", "nvchinh", false},
+      // A name no model bears falls back to the first-run character rather than no model at all.
+      {"nobody", "nvgirl", true},
+  };
+  for (const Case& c : cases) {
+    GameFixture game("mainlv", [&](engine::SettingsStore& s) { s.SetString("nowcharacter", c.stored); });
+    Playermuving& runner = game.runner();
+    for (const auto& model : runner.Allplayer) {
+      EXPECT_EQ(model->activeSelf(), model->name == c.shown) << c.stored << ": " << model->name;
+    }
+    ASSERT_TRUE(runner.playermodol) << c.stored;
+    EXPECT_EQ(runner.playermodol->name, c.shown);
+    EXPECT_EQ(runner.animationPlayer.get(), runner.playermodol->GetComponent<engine::Animator>()) << c.stored;
+    EXPECT_EQ(game.LogContains("no character model is named \"nobody\""), c.logged) << c.stored;
+    EXPECT_EQ(game.store().GetString("nowcharacter"), c.stored) << "the stored choice is left alone";
+  }
+}
+
+TEST(MainlvScene, TheCameraFollowsTheRunner) {
+  GameFixture game;
+  game.StartRun();
+  game.PressKey(engine::Key::Right);
+  game.Step(2);
+  const auto* camera = game.FindComponent<FollowCamera>();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 runner = game.runner().transform().position();
+  const engine::Vec3 at = camera->transform().position();
+  EXPECT_NEAR(at.x, runner.x + camera->offset.x, 1e-3f);
+  EXPECT_NEAR(at.z, runner.z + camera->offset.z, 1e-3f);
+  EXPECT_GT(runner.z, 20) << "the run went on";
+}
+
+}  // namespace
+}  // namespace game
