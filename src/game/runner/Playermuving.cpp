@@ -132,12 +132,14 @@ void Playermuving::FixedUpdate() {
 void Playermuving::OnCollisionEnter(const engine::Collision& collision) {
   if (!isplay) return;
   if (transform().position().y < 5) delayleftright = false;
+  if (TakingOff()) return;
   alowjupm = true;
   SetAnimationFlag("down", true);
   if (collision.tag == "wall") runamin();
 }
 
 void Playermuving::OnCollisionStay(const engine::Collision& collision) {
+  if (TakingOff()) return;
   if (collision.tag == "wall" || collision.tag == "headship") {
     alowjupm = true;
     SetAnimationFlag("jump", false);
@@ -439,6 +441,10 @@ void Playermuving::GiveShape(const CapsuleShape& shape) {
   capsule->SetCenter(shape.center);
   capsule->SetRadius(shape.radius);
   capsule->SetHeight(shape.height);
+}
+
+bool Playermuving::TakingOff() const {
+  return velocity().y > 1;
 }
 
 Vec3 Playermuving::velocity() const {

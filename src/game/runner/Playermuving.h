@@ -176,6 +176,10 @@ class Playermuving : public engine::Behaviour {
   engine::Routine LaneChange(int direction);
   void SetAnimationFlag(const char* name, bool value);
   void GiveShape(const CapsuleShape& shape);
+  /// Rising as fast as a take-off. The physics step reports the contacts its bodies had before they
+  /// moved, so the step that lifts the runner off the ground still reports that ground: such a
+  /// contact is no landing, and must neither allow a jump in the air nor end the jump animation.
+  bool TakingOff() const;
   engine::Vec3 velocity() const;
   void SetVelocity(engine::Vec3 velocity);
 };

@@ -29,6 +29,8 @@ constexpr float kGroundTop = 0.8f - 0.965f;
 /// normals lose precision and the runner drifts sideways.
 constexpr float kGroundBlock = 80;
 constexpr int kGroundBlocks = 50;
+/// Where the first block begins: behind the start, so that no seam lies under the waiting runner.
+constexpr float kGroundStart = -60;
 constexpr float kLanes[] = {-2.5f, 0.0f, 2.5f};
 /// Each character's model is named like its ownership key.
 constexpr std::string_view kCharacters[] = {storedkey::nvchinh, storedkey::nvgirl, storedkey::nvgau};
@@ -37,7 +39,10 @@ void BuildGround(engine::Scene& scene) {
   GameObject& ground = scene.CreateObject("ground");
   for (int i = 0; i < kGroundBlocks; ++i) {
     GameObject& block = scene.CreateObject("groundblock", &ground.transform());
-    block.transform().SetPosition({0, kGroundTop - 0.5f, (static_cast<float>(i) - 0.5f) * kGroundBlock});
+    // The runner's landing ends the jump animation on surfaces tagged "wall".
+    block.tag = "wall";
+    block.transform().SetPosition(
+        {0, kGroundTop - 0.5f, kGroundStart + (static_cast<float>(i) + 0.5f) * kGroundBlock});
     block.AddComponent<engine::BoxCollider>().SetSize({14, 1, kGroundBlock});
   }
   GameObject& lanes = scene.CreateObject("lanes");

@@ -27,44 +27,46 @@ TEST(Jump, TakesOffFromTheGroundAndLandsReadyForTheNext) {
   ASSERT_TRUE(runner.alowjupm);
   const float ground = Y(runner);
   runner.Jump();
-  EXPECT_TRUE(runner.animationPlayer->GetBool("jump"));
   game.Step(0.15);
   EXPECT_GT(Y(runner), ground + 1);
   EXPECT_FALSE(runner.alowjupm);
+  EXPECT_TRUE(runner.animationPlayer->GetBool("jump")) << "the ground left behind does not end the jump";
+  EXPECT_FALSE(runner.animationPlayer->GetBool("down"));
   game.Step(1.5);
   EXPECT_NEAR(Y(runner), ground, 0.05f);
   EXPECT_TRUE(runner.alowjupm) << "landing allows the next jump";
+  EXPECT_FALSE(runner.animationPlayer->GetBool("jump")) << "landing on a \"wall\" ends the jump";
+  EXPECT_TRUE(runner.animationPlayer->GetBool("down"));
 }
 
-TEST(Jump, RefusedInTheAirAndDuringFlights) {
-  struct Case {
-    const char* name;
-    bool inTheAir;
-    bool baycoin;
-    bool baylongcoin;
-  };
-  const Case cases[] = {
-      {"in the air", true, false, false},
-      {"short jetpack", false, true, false},
-      {"long jetpack", false, false, true},
-  };
-  for (const Case& c : cases) {
+TEST(Jump, RefusedInTheAir) {
+  // Frames of 1/60 s against physics steps of 1/50 s: six frames cover every phase in which a jump
+  // can fall, including a frame with no step right after it.
+  for (int phase = 0; phase < 6; ++phase) {
+    GameFixture game;
+    game.StartRun();
+    game.StepFrames(phase);
+    Playermuving& runner = game.runner();
+    runner.Jump();
+    for (double seconds : {0.05, 0.1, 0.2}) {
+      game.Step(seconds);
+      const Vec3 before = runner.rb->velocity();
+      runner.Jump();
+      EXPECT_EQ(runner.rb->velocity(), before) << "phase " << phase << ", " << seconds << " s up";
+    }
+  }
+}
+
+TEST(Jump, RefusedDuringFlights) {
+  for (bool* flight : {&Manageritem::baycoin, &Manageritem::baylongcoin}) {
     GameFixture game;
     game.StartRun();
     Playermuving& runner = game.runner();
-    if (c.inTheAir) {
-      runner.Jump();
-      game.Step(0.2);
-    }
-    Manageritem::baycoin = c.baycoin;
-    Manageritem::baylongcoin = c.baylongcoin;
-    const Vec3 before = runner.rb->velocity();
+    *flight = true;
     runner.Jump();
-    EXPECT_EQ(runner.rb->velocity(), before) << c.name;
-    if (!c.inTheAir) {
-      game.Step(0.3);
-      EXPECT_LT(Y(runner), 1) << c.name;
-    }
+    EXPECT_TRUE(runner.alowjupm);
+    game.Step(0.3);
+    EXPECT_LT(Y(runner), 1) << (flight == &Manageritem::baycoin ? "short jetpack" : "long jetpack");
   }
 }
 
