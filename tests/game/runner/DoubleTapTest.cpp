@@ -61,6 +61,15 @@ TEST(DoubleTap, TapsWithinASecondOfASecondTapCompareWithTheFirst) {
   EXPECT_EQ(run.boards(), 2) << "after the 1 s reset a new double tap counts";
 }
 
+TEST(DoubleTap, ASwipeFollowedByAQuickPressCountsToo) {
+  BoardRun run;
+  run.Swipe({270, 300}, {420, 300}, 0.05);
+  run.Step(0.05);
+  run.Tap(kSpot);
+  run.Step(0.1);
+  EXPECT_EQ(run.boards(), 2) << "the swipe's press and release arm the test";
+}
+
 TEST(DoubleTap, ASingleTapAfterAStrayReleaseIsNoDoubleTap) {
   BoardRun run(3);
   Playermuving::isplay = false;
