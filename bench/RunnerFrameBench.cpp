@@ -1,5 +1,6 @@
-// A frame of the endless run in the play scene, headless: the runner's physics step, its lane
-// changes, the swipe and double-tap components, the follow camera and the physics of the ground.
+// A frame of the endless run in the play scene, headless: the runner's physics step, the swipe and
+// double-tap components, the follow camera and the physics of the ground, straight on and with lane
+// changes.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
