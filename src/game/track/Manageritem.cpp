@@ -13,10 +13,9 @@ bool Manageritem::van = false;
 bool Manageritem::baylongcoin = false;
 bool Manageritem::box = false;
 bool Manageritem::usingbayitembuy = false;
-const int kStaticsKept = engine::StaticState::Keep(Manageritem::mngitem, Manageritem::giay, Manageritem::x2coin,
-                                                   Manageritem::hutcoin, Manageritem::baycoin, Manageritem::van,
-                                                   Manageritem::baylongcoin, Manageritem::box,
-                                                   Manageritem::usingbayitembuy);
+const int kStaticsKept = engine::StaticState::Keep(
+    Manageritem::mngitem, Manageritem::giay, Manageritem::x2coin, Manageritem::hutcoin, Manageritem::baycoin,
+    Manageritem::van, Manageritem::baylongcoin, Manageritem::box, Manageritem::usingbayitembuy);
 
 void Manageritem::Awake() {
   van = false;
@@ -28,6 +27,8 @@ void Manageritem::Awake() {
   usingbayitembuy = false;
 }
 
-void Manageritem::Start() { mngitem = this; }
+void Manageritem::Start() {
+  mngitem = this;
+}
 
 }  // namespace game

@@ -8,8 +8,8 @@ engine::Handle<UImanager> UImanager::uimanager;
 int UImanager::distanceValue = 0;
 int UImanager::coin = 0;
 bool UImanager::getvan = false;
-const int kStaticsKept =
-    engine::StaticState::Keep(UImanager::uimanager, UImanager::distanceValue, UImanager::coin, UImanager::getvan);
+const int kStaticsKept = engine::StaticState::Keep(UImanager::uimanager, UImanager::distanceValue,
+                                                   UImanager::coin, UImanager::getvan);
 
 void UImanager::Start() {
   uimanager = this;

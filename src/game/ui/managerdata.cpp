@@ -15,9 +15,13 @@ const int kStaticsKept = engine::StaticState::Keep(managerdata::manager);
 
 namespace {
 
-engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
+engine::SettingsStore& Store() {
+  return engine::SettingsStore::Current();
+}
 
-int Read(std::string_view key) { return Store().GetInt(key); }
+int Read(std::string_view key) {
+  return Store().GetInt(key);
+}
 
 void Write(std::string_view key, int value) {
   Store().SetInt(key, value);
@@ -73,47 +77,117 @@ void managerdata::Awake() {
   Store().Save();
 }
 
-int managerdata::getkey() const { return Read(storedkey::key); }
-void managerdata::savekey(int value) { Add(storedkey::key, value); }
-int managerdata::Getcoin() const { return Read(storedkey::coin); }
-void managerdata::savecoin(int coin) { Add(storedkey::coin, coin); }
-int managerdata::getmuving() const { return Read(storedkey::coinmuving); }
+int managerdata::getkey() const {
+  return Read(storedkey::key);
+}
+void managerdata::savekey(int value) {
+  Add(storedkey::key, value);
+}
+int managerdata::Getcoin() const {
+  return Read(storedkey::coin);
+}
+void managerdata::savecoin(int coin) {
+  Add(storedkey::coin, coin);
+}
+int managerdata::getmuving() const {
+  return Read(storedkey::coinmuving);
+}
 void managerdata::savemuving(int maxmuving) {
   if (maxmuving > getmuving()) Write(storedkey::coinmuving, maxmuving);
 }
-int managerdata::getvan() const { return Read(storedkey::van); }
-void managerdata::savevan(int value) { Add(storedkey::van, value); }
-int managerdata::getsetting() const { return Read(storedkey::setting); }
-void managerdata::savesetting(int value) { Write(storedkey::setting, value); }
-int managerdata::GetFly() const { return Read(storedkey::fly); }
-void managerdata::SaveFly(int value) { Add(storedkey::fly, value); }
+int managerdata::getvan() const {
+  return Read(storedkey::van);
+}
+void managerdata::savevan(int value) {
+  Add(storedkey::van, value);
+}
+int managerdata::getsetting() const {
+  return Read(storedkey::setting);
+}
+void managerdata::savesetting(int value) {
+  Write(storedkey::setting, value);
+}
+int managerdata::GetFly() const {
+  return Read(storedkey::fly);
+}
+void managerdata::SaveFly(int value) {
+  Add(storedkey::fly, value);
+}
 
-int managerdata::GetDataItemFly() const { return Read(storedkey::itemfly); }
-void managerdata::SaveDataItemFly(int value) { Add(storedkey::itemfly, value); }
-int managerdata::GetDataItemGiay() const { return Read(storedkey::giay); }
-void managerdata::SaveDataItemGiay(int value) { Add(storedkey::giay, value); }
-int managerdata::GetDataItemMagnet() const { return Read(storedkey::magnet); }
-void managerdata::SaveDataItemMagnet(int value) { Add(storedkey::magnet, value); }
-int managerdata::GetDataItemX2() const { return Read(storedkey::x2); }
-void managerdata::SaveDataItemX2(int value) { Add(storedkey::x2, value); }
+int managerdata::GetDataItemFly() const {
+  return Read(storedkey::itemfly);
+}
+void managerdata::SaveDataItemFly(int value) {
+  Add(storedkey::itemfly, value);
+}
+int managerdata::GetDataItemGiay() const {
+  return Read(storedkey::giay);
+}
+void managerdata::SaveDataItemGiay(int value) {
+  Add(storedkey::giay, value);
+}
+int managerdata::GetDataItemMagnet() const {
+  return Read(storedkey::magnet);
+}
+void managerdata::SaveDataItemMagnet(int value) {
+  Add(storedkey::magnet, value);
+}
+int managerdata::GetDataItemX2() const {
+  return Read(storedkey::x2);
+}
+void managerdata::SaveDataItemX2(int value) {
+  Add(storedkey::x2, value);
+}
 
-int managerdata::Getvanchinh() const { return Read(storedkey::vanchinh); }
-void managerdata::Savevanchinh(int value) { Write(storedkey::vanchinh, value); }
-int managerdata::Getvantron() const { return Read(storedkey::vantron); }
-void managerdata::Savevantron(int value) { Write(storedkey::vantron, value); }
-int managerdata::Getvancamap() const { return Read(storedkey::vancamap); }
-void managerdata::Savevancamap(int value) { Write(storedkey::vancamap, value); }
-std::string managerdata::Getvanuser() const { return Store().GetString(storedkey::selectedvan); }
-void managerdata::Savevanuser(std::string_view value) { Write(storedkey::selectedvan, value); }
+int managerdata::Getvanchinh() const {
+  return Read(storedkey::vanchinh);
+}
+void managerdata::Savevanchinh(int value) {
+  Write(storedkey::vanchinh, value);
+}
+int managerdata::Getvantron() const {
+  return Read(storedkey::vantron);
+}
+void managerdata::Savevantron(int value) {
+  Write(storedkey::vantron, value);
+}
+int managerdata::Getvancamap() const {
+  return Read(storedkey::vancamap);
+}
+void managerdata::Savevancamap(int value) {
+  Write(storedkey::vancamap, value);
+}
+std::string managerdata::Getvanuser() const {
+  return Store().GetString(storedkey::selectedvan);
+}
+void managerdata::Savevanuser(std::string_view value) {
+  Write(storedkey::selectedvan, value);
+}
 
-int managerdata::GetCharacternvchinh() const { return Read(storedkey::nvchinh); }
-void managerdata::SetCharacternvchinh(int value) { Write(storedkey::nvchinh, value); }
-int managerdata::GetCharacternvgirl() const { return Read(storedkey::nvgirl); }
-void managerdata::SetCharacternvgirl(int value) { Write(storedkey::nvgirl, value); }
-int managerdata::GetCharacternvGau() const { return Read(storedkey::nvgau); }
-void managerdata::SetCharacternvGau(int value) { Write(storedkey::nvgau, value); }
-std::string managerdata::Getnowcharacter() const { return Store().GetString(storedkey::nowcharacter); }
-void managerdata::Setnowcharacter(std::string_view value) { Write(storedkey::nowcharacter, value); }
+int managerdata::GetCharacternvchinh() const {
+  return Read(storedkey::nvchinh);
+}
+void managerdata::SetCharacternvchinh(int value) {
+  Write(storedkey::nvchinh, value);
+}
+int managerdata::GetCharacternvgirl() const {
+  return Read(storedkey::nvgirl);
+}
+void managerdata::SetCharacternvgirl(int value) {
+  Write(storedkey::nvgirl, value);
+}
+int managerdata::GetCharacternvGau() const {
+  return Read(storedkey::nvgau);
+}
+void managerdata::SetCharacternvGau(int value) {
+  Write(storedkey::nvgau, value);
+}
+std::string managerdata::Getnowcharacter() const {
+  return Store().GetString(storedkey::nowcharacter);
+}
+void managerdata::Setnowcharacter(std::string_view value) {
+  Write(storedkey::nowcharacter, value);
+}
 
 int managerdata::Getprice(int valuelv) const {
   static constexpr int kPrices[] = {500, 1500, 3000, 10000, 30000, 100000};

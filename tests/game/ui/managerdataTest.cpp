@@ -24,13 +24,15 @@ struct Stored {
 
 // Every key managerdata owns, with its first-run value.
 const Stored kFirstRun[] = {
-    {"key", 0},         {"coin", 0},         {"coinmuving", 0},
-    {"van", 0},         {"setting", 1},      {"fly", 0},
-    {"itemfly", 0},     {"giay", 0},         {"magnet", 0},
-    {"x2", 0},          {"vanchinh", 1},     {"vantron", 0},
-    {"vancamap", 0},    {"selectedvan", std::string("vanchinh")},
-    {"nvchinh", 0},     {"nvgirl", 1},       {"nvgau", 0},
-    {"nowcharacter", std::string("nvgirl")},
+    {"key", 0},        {"coin", 0},
+    {"coinmuving", 0}, {"van", 0},
+    {"setting", 1},    {"fly", 0},
+    {"itemfly", 0},    {"giay", 0},
+    {"magnet", 0},     {"x2", 0},
+    {"vanchinh", 1},   {"vantron", 0},
+    {"vancamap", 0},   {"selectedvan", std::string("vanchinh")},
+    {"nvchinh", 0},    {"nvgirl", 1},
+    {"nvgau", 0},      {"nowcharacter", std::string("nvgirl")},
 };
 
 void ExpectStored(engine::SettingsStore& store, const Stored& s) {
@@ -69,7 +71,10 @@ TEST(managerdata, FirstRunWritesEveryDefaultAndFlushes) {
 
 TEST(managerdata, APartialStoreIsCompletedWithoutOverwriting) {
   const Stored kept[] = {
-      {"coin", 250}, {"setting", 0}, {"selectedvan", std::string("vantron")}, {"nvgirl", 0},
+      {"coin", 250},
+      {"setting", 0},
+      {"selectedvan", std::string("vantron")},
+      {"nvgirl", 0},
       {"nowcharacter", std::string("nvgau")},
   };
   GameFixture game("mainlv", [&](engine::SettingsStore& store) {
@@ -83,10 +88,12 @@ TEST(managerdata, APartialStoreIsCompletedWithoutOverwriting) {
   });
   for (const Stored& s : kFirstRun) {
     bool seeded = false;
-    for (const Stored& k : kept) seeded = seeded || std::string(k.key) == s.key;
+    for (const Stored& k : kept)
+      seeded = seeded || std::string(k.key) == s.key;
     if (!seeded) ExpectStored(game.store(), s);
   }
-  for (const Stored& s : kept) ExpectStored(game.store(), s);
+  for (const Stored& s : kept)
+    ExpectStored(game.store(), s);
 }
 
 TEST(managerdata, BestScoreOnlyWhenStrictlyGreaterAndFlushedOnlyThen) {
@@ -150,7 +157,8 @@ TEST(managerdata, SettersStoreTheValue) {
 }
 
 TEST(managerdata, UpgradePrices) {
-  const int expected[][2] = {{-1, 0}, {0, 500}, {1, 1500}, {2, 3000}, {3, 10000}, {4, 30000}, {5, 100000}, {6, 0}};
+  const int expected[][2] = {{-1, 0},    {0, 500},   {1, 1500},   {2, 3000},
+                             {3, 10000}, {4, 30000}, {5, 100000}, {6, 0}};
   GameFixture game;
   for (const auto& [level, price] : expected) {
     EXPECT_EQ(managerdata::manager->Getprice(level), price) << "level " << level;
