@@ -167,7 +167,8 @@ engine::Routine Playermuving::Muvingright() {
 engine::Routine Playermuving::LaneChange(int direction) {
   const float d = static_cast<float>(direction);
   const float x = transform().position().x;
-  if (delayleftright && (direction > 0 ? x >= kLaneWidth : x <= -kLaneWidth)) {
+  const float outer = kLaneWidth - kContactNoise;
+  if (delayleftright && (direction > 0 ? x >= outer : x <= -outer)) {
     co_await engine::NextFrame();
     co_return;
   }
