@@ -18,8 +18,13 @@ void Transform::MarkChanged() {
 
 void Transform::UpdateWorld() const {
   if (!dirty_) return;
-  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+  // Translation × rotation × scale, written out: the same values without two matrix products
+  // (this runs for every moved object, and the physics world reads every moved collider).
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
   if (parent_) {
     world_ = parent_->localToWorldMatrix() * local;
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
