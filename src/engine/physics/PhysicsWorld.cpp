@@ -546,6 +546,13 @@ void PhysicsWorld::CollectPairs() {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     // Resting contacts sit at a small positive distance: any point counts.
     if (m->getNumContacts() <= 0) continue;
+    // A shape that passed through another keeps a point that reads as deep inside it until Bullet
+    // drops the pair, which the bounds ahead of moved objects delay: the sides must still meet.
+    const btBroadphaseProxy* boundsA = m->getBody0()->getBroadphaseHandle();
+    const btBroadphaseProxy* boundsB = m->getBody1()->getBroadphaseHandle();
+    if (!TestAabbAgainstAabb2(boundsA->m_aabbMin, boundsA->m_aabbMax, boundsB->m_aabbMin, boundsB->m_aabbMax)) {
+      continue;
+    }
     std::uint32_t a = static_cast<std::uint32_t>(m->getBody0()->getUserIndex());
     std::uint32_t b = static_cast<std::uint32_t>(m->getBody1()->getUserIndex());
     const btManifoldPoint& point = m->getContactPoint(0);
