@@ -440,11 +440,6 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::SyncMoved() {
   if (moved_.empty()) return;
-  // A moved static or trigger would search both of Bullet's trees for pairs, though it only ever
-  // pairs with what bodies carry (its group's mask): it updates its bounds quietly instead, and
-  // the carried side, which is few, searches for it afterwards.
-  broadphase_->m_deferedcollide = true;
-  broadphase_->setVelocityPrediction(kMovedPrediction);
   bool alonesMoved = false;
   for (std::size_t i = 0; i < moved_.size(); ++i) {
     const std::uint32_t id = moved_[i];
@@ -474,15 +469,24 @@ void PhysicsWorld::SyncMoved() {
       p.object->setWorldTransform(pose);
       // Bullet updates the bounds of awake objects itself; a sleeping one would stay where it was.
       if (!p.object->isActive()) {
-        world_->updateSingleAabb(p.object);
+        RefileMoved(*p.object);
         alonesMoved = true;
       }
     }
   }
   moved_.clear();
-  broadphase_->m_deferedcollide = false;
-  broadphase_->setVelocityPrediction(0);
   if (alonesMoved) PairMovedWithCarried();
+}
+
+void PhysicsWorld::RefileMoved(btCollisionObject& object) {
+  // Bullet would have the moved object search both of its trees for pairs, though it only ever
+  // pairs with what bodies carry (its group's mask): its bounds are updated quietly instead, and
+  // the carried side, which is few, searches for it afterwards.
+  broadphase_->m_deferedcollide = true;
+  broadphase_->setVelocityPrediction(kMovedPrediction);
+  world_->updateSingleAabb(&object);
+  broadphase_->setVelocityPrediction(0);
+  broadphase_->m_deferedcollide = false;
 }
 
 void PhysicsWorld::PairMovedWithCarried() {

@@ -118,6 +118,7 @@ class PhysicsWorld final : private TransformObserver {
   bool PoseOf(Proxy& proxy, Vec3 offset, btTransform& pose);
 
   void SyncMoved();
+  void RefileMoved(btCollisionObject& object);
   void PairMovedWithCarried();
   void BalanceStaticTree();
   void WriteBack();
