@@ -554,7 +554,8 @@ void PhysicsWorld::CollectPairs() {
     // drops the pair, which the bounds ahead of moved objects delay: the sides must still meet.
     const btBroadphaseProxy* boundsA = m->getBody0()->getBroadphaseHandle();
     const btBroadphaseProxy* boundsB = m->getBody1()->getBroadphaseHandle();
-    if (!TestAabbAgainstAabb2(boundsA->m_aabbMin, boundsA->m_aabbMax, boundsB->m_aabbMin, boundsB->m_aabbMax)) {
+    if (!TestAabbAgainstAabb2(boundsA->m_aabbMin, boundsA->m_aabbMax, boundsB->m_aabbMin,
+                              boundsB->m_aabbMax)) {
       continue;
     }
     std::uint32_t a = static_cast<std::uint32_t>(m->getBody0()->getUserIndex());
