@@ -13,7 +13,11 @@ void BM_EmptyFrame(benchmark::State& state) {
   settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
   engine::Runtime runtime(std::move(settings));
   runtime.LoadFirstScene();
-  runtime.RunFrame(1.0 / 60.0);  // lists grow in the first frames
+  // Lists grow in the first frames, and Bullet's solver sizes its pool in the first physics step,
+  // which only the second 60 Hz frame reaches.
+  for (int i = 0; i < 3; ++i) {
+    runtime.RunFrame(1.0 / 60.0);
+  }
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
   state.counters["allocs/frame"] =

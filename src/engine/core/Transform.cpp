@@ -12,20 +12,23 @@ Transform::~Transform() = default;
 void Transform::MarkChanged() {
   if (dirty_) return;  // already dirty: the observer was told and descendants are dirty too
   dirty_ = true;
+  matrixDirty_ = true;
   if (observer_) observer_->OnTransformChanged(*this, observerCookie_);
   for (Transform* child : children_) child->MarkChanged();
 }
 
+// The pose without the matrix: the physics world reads the pose of every object that moved, and
+// the matrix is built only when asked for. The position is the matrix's last column, summed in the
+// same order as the matrix product, so both agree to the bit.
 void Transform::UpdateWorld() const {
   if (!dirty_) return;
-  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
   if (parent_) {
-    world_ = parent_->localToWorldMatrix() * local;
+    const Mat4& p = parent_->localToWorldMatrix();
+    worldPosition_ = Vec3(p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3]);
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
     worldScale_ = parent_->worldScale_ * localScale_;
   } else {
-    world_ = local;
+    worldPosition_ = localPosition_;
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
@@ -52,7 +55,7 @@ void Transform::SetLocalScale(Vec3 scale) {
 
 Vec3 Transform::position() const {
   UpdateWorld();
-  return Vec3(world_[3]);
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -106,7 +109,16 @@ void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) {
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
-  UpdateWorld();
+  UpdateWorld();  // reading the matrix counts as reading the pose
+  if (!matrixDirty_) return world_;
+  // Translation × rotation × scale, written out.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
+  world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  matrixDirty_ = false;
   return world_;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -25,6 +27,11 @@ constexpr int kStaticGroup = 2;
 constexpr int kTriggerGroup = 4;
 constexpr int kAllGroups = kCarriedGroup | kStaticGroup | kTriggerGroup;
 
+// Bounds Bullet keeps for an object the game moves reach this many half sizes ahead of it in the
+// direction it moved, so one moving steadily is refiled in Bullet's tree every few steps instead
+// of every step.
+constexpr float kMovedPrediction = 8.0f;
+
 // The groups, and no pair between two parts of one body (user index 2 is the carrying body's id).
 class PairFilter final : public btOverlapFilterCallback {
  public:
@@ -38,7 +45,29 @@ class PairFilter final : public btOverlapFilterCallback {
   }
 };
 
+// Gives Bullet a pair for every leaf of a tree that overlaps the leaf it is run against, as Bullet
+// does for a leaf that moved.
+class PairFinder final : public btDbvt::ICollide {
+ public:
+  explicit PairFinder(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}
+  using btDbvt::ICollide::Process;
+  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+    auto* pa = static_cast<btDbvtProxy*>(a->data);
+    auto* pb = static_cast<btDbvtProxy*>(b->data);
+    if (pa == pb) return;
+    broadphase_.m_paircache->addOverlappingPair(pa, pb);
+    ++broadphase_.m_newpairs;
+  }
+
+ private:
+  btDbvtBroadphase& broadphase_;
+};
+
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+void EraseId(std::vector<std::uint32_t>& ids, std::uint32_t id) {
+  if (auto it = std::find(ids.begin(), ids.end(), id); it != ids.end()) ids.erase(it);
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -64,6 +93,7 @@ PhysicsWorld::PhysicsWorld()
   dying_.reserve(64);
   toFree_.reserve(64);
   bodies_.reserve(64);
+  carried_.reserve(64);
   moved_.reserve(1024);
 }
 
@@ -174,7 +204,8 @@ void PhysicsWorld::OnTransformChanged(Transform&, std::uint32_t cookie) {
 
 bool PhysicsWorld::PoseOf(Proxy& p, Vec3 offset, btTransform& pose) {
   const Quat rotation = p.transform->rotation();
-  const Vec3 position = p.transform->position() + rotation * offset;
+  Vec3 position = p.transform->position();
+  if (offset != Vec3(0.0f)) position += rotation * offset;  // most colliders are centred
   if (!Finite(position) || !std::isfinite(rotation.w)) {
     if (!p.warned) Log::Write("Physics: \"" + p.transform->gameObject().name + "\" has a pose that is not finite");
     p.warned = true;
@@ -247,6 +278,7 @@ void PhysicsWorld::AddAlone(std::uint32_t id) {
   o.forceActivationState(carried ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   p.object = &o;
   p.state = State::InWorld;
+  if (carried) carried_.push_back(id);
   Link(id);
 }
 
@@ -259,6 +291,7 @@ void PhysicsWorld::Leave(Collider& c) {
   p.moved = false;
   if (p.state == State::InWorld) {
     world_->removeCollisionObject(p.object);
+    if (p.body != 0) EraseId(carried_, id);
     Unlink(id);
     p.object = nullptr;
     p.state = State::Out;
@@ -299,6 +332,7 @@ void PhysicsWorld::Join(Rigidbody& rb) {
   rb.body_->setUserIndex(static_cast<int>(id));
   rb.body_->setUserIndex2(static_cast<int>(id));
   bodies_.push_back(id);
+  carried_.push_back(id);
   Link(id);
   AddBody(rb);
   RejoinBelow(go);
@@ -318,6 +352,11 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     compound.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(c->center_ * scale)), c->shape_.get());
   }
   rb.shapeScale_ = scale;
+  // A body of one centred collider collides through that collider's own shape: Bullet's compound
+  // algorithm allocates on every step in which the compound touches something. The compound still
+  // gives the inertia and names the colliders of contacts, so the body moves the same either way.
+  const bool single = compound.getNumChildShapes() == 1 && compound.getChildTransform(0).getOrigin().isZero();
+  body.setCollisionShape(single ? compound.getChildShape(0) : &compound);
   if (rb.kinematic_) {
     body.setMassProps(0, btVector3(0, 0, 0));
     body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
@@ -357,10 +396,12 @@ void PhysicsWorld::Leave(Rigidbody& rb) {
   Unlink(id);
   p.object = nullptr;
   p.state = State::Out;
-  bodies_.erase(std::find(bodies_.begin(), bodies_.end(), id));
+  EraseId(bodies_, id);
+  EraseId(carried_, id);
   btCompoundShape& compound = *rb.compound_;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   compound.recalculateLocalAabb();
+  rb.body_->setCollisionShape(&compound);  // never left pointing at a collider's shape
   RejoinBelow(rb.gameObject());
 }
 
@@ -391,12 +432,15 @@ void PhysicsWorld::Step(float seconds) {
   FreeRetired();
   SyncMoved();
   world_->stepSimulation(seconds, 0);
+  BalanceStaticTree();
   WriteBack();
   CollectPairs();
   toFree_.swap(dying_);
 }
 
 void PhysicsWorld::SyncMoved() {
+  if (moved_.empty()) return;
+  bool alonesMoved = false;
   for (std::size_t i = 0; i < moved_.size(); ++i) {
     const std::uint32_t id = moved_[i];
     Proxy& p = proxies_[id];
@@ -424,10 +468,51 @@ void PhysicsWorld::SyncMoved() {
       if (!PoseOf(p, c.center_ * scale, pose)) continue;
       p.object->setWorldTransform(pose);
       // Bullet updates the bounds of awake objects itself; a sleeping one would stay where it was.
-      if (!p.object->isActive()) world_->updateSingleAabb(p.object);
+      if (!p.object->isActive()) {
+        RefileMoved(*p.object);
+        alonesMoved = true;
+      }
     }
   }
   moved_.clear();
+  if (alonesMoved) PairMovedWithCarried();
+}
+
+void PhysicsWorld::RefileMoved(btCollisionObject& object) {
+  // Bullet would have the moved object search both of its trees for pairs, though it only ever
+  // pairs with what bodies carry (its group's mask): its bounds are updated quietly instead, and
+  // the carried side, which is few, searches for it afterwards.
+  broadphase_->m_deferedcollide = true;
+  broadphase_->setVelocityPrediction(kMovedPrediction);
+  world_->updateSingleAabb(&object);
+  broadphase_->setVelocityPrediction(0);
+  broadphase_->m_deferedcollide = false;
+}
+
+void PhysicsWorld::PairMovedWithCarried() {
+  // Everything that moved is in Bullet's tree of moving objects now (a move takes a leaf there).
+  // Carried objects move again in the step; Bullet searches for them then when they leave their
+  // bounds.
+  btDbvt& moving = broadphase_->m_sets[btDbvtBroadphase::DYNAMIC_SET];
+  PairFinder finder(*broadphase_);
+  for (std::uint32_t id : carried_) {
+    const auto* proxy = static_cast<const btDbvtProxy*>(proxies_[id].object->getBroadphaseHandle());
+    moving.collideTTpersistentStack(moving.m_root, proxy->leaf, finder);
+  }
+}
+
+void PhysicsWorld::BalanceStaticTree() {
+  // Bullet files objects that stopped moving into its tree of resting ones one by one, which for
+  // a level laid out along a line makes a tree as deep as a list; every search through it (a
+  // body moving, an object joining) then walks that list. Rebuilding it when its content changed
+  // and it grew too deep keeps those searches short.
+  btDbvt& resting = broadphase_->m_sets[btDbvtBroadphase::FIXED_SET];
+  if (resting.m_leaves == staticLeaves_) return;
+  staticLeaves_ = resting.m_leaves;
+  const int balanced = std::bit_width(static_cast<unsigned>(staticLeaves_));
+  // Small groups at the bottom are paired up by Bullet's exhaustive search, quadratic in their size.
+  constexpr int kExhaustiveBelow = 4;
+  if (btDbvt::maxdepth(resting.m_root) > 2 * balanced + 2) resting.optimizeTopDown(kExhaustiveBelow);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -465,6 +550,14 @@ void PhysicsWorld::CollectPairs() {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     // Resting contacts sit at a small positive distance: any point counts.
     if (m->getNumContacts() <= 0) continue;
+    // A shape that passed through another keeps a point that reads as deep inside it until Bullet
+    // drops the pair, which the bounds ahead of moved objects delay: the sides must still meet.
+    const btBroadphaseProxy* boundsA = m->getBody0()->getBroadphaseHandle();
+    const btBroadphaseProxy* boundsB = m->getBody1()->getBroadphaseHandle();
+    if (!TestAabbAgainstAabb2(boundsA->m_aabbMin, boundsA->m_aabbMax, boundsB->m_aabbMin,
+                              boundsB->m_aabbMax)) {
+      continue;
+    }
     std::uint32_t a = static_cast<std::uint32_t>(m->getBody0()->getUserIndex());
     std::uint32_t b = static_cast<std::uint32_t>(m->getBody1()->getUserIndex());
     const btManifoldPoint& point = m->getContactPoint(0);

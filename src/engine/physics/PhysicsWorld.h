@@ -10,13 +10,13 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 
-class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btTransform;
+struct btDbvtBroadphase;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -118,6 +118,9 @@ class PhysicsWorld final : private TransformObserver {
   bool PoseOf(Proxy& proxy, Vec3 offset, btTransform& pose);
 
   void SyncMoved();
+  void RefileMoved(btCollisionObject& object);
+  void PairMovedWithCarried();
+  void BalanceStaticTree();
   void WriteBack();
   void CollectPairs();
   Handle<Collider> SideCollider(std::uint32_t id, int childIndex) const;
@@ -129,7 +132,7 @@ class PhysicsWorld final : private TransformObserver {
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
@@ -139,8 +142,11 @@ class PhysicsWorld final : private TransformObserver {
   std::vector<std::uint32_t> dying_;  // retired since the last collection
   std::vector<std::uint32_t> toFree_; // retired before it; their exits are out
   std::vector<std::uint32_t> bodies_; // body proxies in Bullet's world
+  // Those and the colliders standing on their own that bodies carry: what pairs with anything.
+  std::vector<std::uint32_t> carried_;
   std::vector<std::uint32_t> moved_;  // proxies whose transform changed since the last sync
   std::uint32_t writingBack_ = 0;     // the body whose pose is being written (its own move is no news)
+  int staticLeaves_ = 0;              // in Bullet's tree of resting objects when last looked at
   ContactTracker tracker_;
   Collision contact_;  // reused for every delivery, so stays do not allocate
 };

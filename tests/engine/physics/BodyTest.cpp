@@ -74,6 +74,53 @@ TEST_F(BodyTest, KinematicBodyPushesDynamicOne) {
   EXPECT_EQ(Recorder("Ball").Count("CollisionEnter"), 1);
 }
 
+// Switching a body between kinematic and dynamic applies from the next step: held still while
+// kinematic (its velocity dropped), falling from rest once dynamic again.
+TEST_F(BodyTest, KinematicSwitchAppliesFromTheNextStep) {
+  Build([](Scene& scene) {
+    MakeBall(scene, "Ball", {0, 100, 0}).GetComponent<Rigidbody>()->SetUseGravity(true);
+  });
+  auto& body = *Find("Ball").GetComponent<Rigidbody>();
+  const Transform& ball = Find("Ball").transform();
+  Steps(10);
+  const float held = 100 - FallenAfter(10, 9.81f);
+  EXPECT_NEAR(ball.position().y, held, 1e-3f);
+
+  body.SetKinematic(true);
+  Steps(10);
+  EXPECT_NEAR(ball.position().y, held, 1e-5f);
+  EXPECT_EQ(body.velocity(), Vec3(0.0f));
+
+  body.SetKinematic(false);
+  Steps(10);
+  EXPECT_NEAR(ball.position().y, held - FallenAfter(10, 9.81f), 1e-3f);
+}
+
+// A body collides through each of its colliders, also one off its centre, and through what is
+// left when one is taken away.
+TEST_F(BodyTest, BodyCollidesThroughEachOfItsColliders) {
+  Build([](Scene& scene) {
+    MakeBox(scene, "Ground", {0, 0, 0}, {20, 1, 20});  // top at y = 0.5
+    GameObject& ball = MakeBall(scene, "Ball", {0, 4, 0});
+    ball.GetComponent<Rigidbody>()->SetUseGravity(true);
+    ball.GetComponent<Rigidbody>()->SetFreezeRotation(true);
+    ball.AddComponent<BoxCollider>().SetCenter({0, -1, 0});  // a 1 m foot below the ball
+  });
+  const Transform& ball = Find("Ball").transform();
+  Steps(100);
+  EXPECT_NEAR(ball.position().y, 0.5f + 1.5f, 0.02f);  // standing on the foot
+
+  Find("Ball").GetComponent<BoxCollider>()->SetEnabled(false);
+  Steps(100);
+  EXPECT_NEAR(ball.position().y, 0.5f + 0.5f, 0.02f);  // on the ball itself
+
+  Find("Ball").transform().SetPosition({0, 5, 0});
+  Find("Ball").GetComponent<SphereCollider>()->SetCenter({0, -2, 0});
+  Steps(150);
+  EXPECT_NEAR(ball.position().y, 0.5f + 0.5f + 2.0f, 0.02f);
+  EXPECT_GT(Recorder("Ground").Count("CollisionEnter"), 0);
+}
+
 // Two capsules standing on the ground are set sliding; friction at the feet tips over the one whose
 // rotation is free, never the frozen one.
 TEST_F(BodyTest, FrozenRotationNeverTurns) {

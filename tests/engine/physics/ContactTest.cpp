@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "PhysicsTestScene.h"
 #include "engine/core/Scene.h"
@@ -98,6 +101,10 @@ struct PairCase {
   const char* expected;  // what A hears first, or "" for nothing
 };
 
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PairRuleTest : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(PairRuleTest, ReportsOnlyWithABody) {
@@ -158,6 +165,10 @@ struct EndCase {
   bool objectSurvives;
   int coinHears;  // callbacks the coin's own behaviour hears afterwards (when it survives)
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PairEndTest : public PhysicsTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -257,6 +268,55 @@ TEST_F(ContactTest, MovedStaticIsSeenByTheNextStep) {
   EXPECT_EQ(ball.Count("TriggerExit"), 1);
   EXPECT_EQ(ball.Count("CollisionEnter"), 1);
   EXPECT_EQ(ball.heard[1].step, ball.heard[2].step);
+}
+
+// Moves its object by `step` in every fixed update, as a level scrolling past the runner does.
+class Scroller : public Behaviour {
+ public:
+  Vec3 step{0.0f};
+  void FixedUpdate() override { transform().SetPosition(transform().position() + step); }
+};
+
+// A trigger moved a little before every step (a coin scrolling past a resting runner) is met once
+// on its way: it overlaps the ball from z = 1 down to z = -1, i.e. from step 40 to step 60.
+TEST_F(ContactTest, TriggerMovedEveryStepIsMetOnceOnItsWay) {
+  Build([](Scene& scene) {
+    MakeBox(scene, "Coin", {0, 0, 5}, {1, 1, 1}, true).AddComponent<Scroller>().step = {0, 0, -0.1f};
+    MakeBall(scene, "Ball", {0, 0, 0});
+  });
+  Steps(100);
+  ContactRecorder& ball = Recorder("Ball");
+  ASSERT_EQ(ball.Count("TriggerEnter"), 1);
+  ASSERT_EQ(ball.Count("TriggerExit"), 1);
+  const auto enter = static_cast<double>(ball.First("TriggerEnter")->step);
+  const auto exit = static_cast<double>(ball.First("TriggerExit")->step);
+  EXPECT_NEAR(enter, 40, 1.0);
+  EXPECT_NEAR(exit, 61, 1.0);
+  EXPECT_EQ(ball.Count("TriggerStay"), static_cast<int>(exit - enter) - 1);
+  EXPECT_EQ(Find("Ball").transform().position(), Vec3(0.0f));
+}
+
+// A ball running along a long row of triggers meets every one of them, in order. Objects that
+// stay put are filed away in a tree of their own, which a long row in a line makes lopsided.
+TEST_F(ContactTest, BallMeetsEveryTriggerOfALongRow) {
+  constexpr int kGates = 60;
+  Build([](Scene& scene) {
+    for (int i = 0; i < kGates; ++i) {
+      MakeBox(scene, "Gate" + std::to_string(i), {0, 0, 2.0f + 1.5f * static_cast<float>(i)}, {2, 2, 0.5f},
+              true);
+    }
+    MakeBall(scene, "Ball", {0, 0, 0}, 0.25f).GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
+  });
+  Steps(480);  // 96 m
+  ContactRecorder& ball = Recorder("Ball");
+  std::vector<std::string> entered;
+  for (const HeardContact& h : ball.heard) {
+    if (h.what == "TriggerEnter") entered.push_back(h.otherName);
+  }
+  ASSERT_EQ(entered.size(), static_cast<std::size_t>(kGates));
+  for (int i = 0; i < kGates; ++i)
+    EXPECT_EQ(entered[i], "Gate" + std::to_string(i));
+  EXPECT_EQ(ball.Count("TriggerExit"), kGates);
 }
 
 // The same scene and input give the same run: positions and every callback, in order.
