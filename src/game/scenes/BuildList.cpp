@@ -1,0 +1,12 @@
+#include "game/scenes/BuildList.h"
+
+namespace game {
+
+std::vector<engine::SceneEntry> BuildList() {
+  return {
+      // Holds the first slot until the game's own scenes exist.
+      {"empty", [](engine::Scene&) {}},
+  };
+}
+
+}  // namespace game
