@@ -23,7 +23,7 @@ struct Material {
   /// Added to the lit colour (lamps, coins' glint), not affected by shadow.
   Vec3 emission{0};
 
-  bool transparent() const { return color.a < 0.999f; }
+  bool transparent() const { return color.w < 0.999f; }
 };
 
 using MaterialRef = std::shared_ptr<const Material>;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
@@ -93,7 +95,7 @@ void Renderer::Render(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   const Vec4 background = camera->backgroundColor;
-  glClearColor(background.r, background.g, background.b, 1);
+  glClearColor(background.x, background.y, background.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (camera->clear == Camera::Clear::Sky) {
     glDisable(GL_DEPTH_TEST);
@@ -251,8 +253,8 @@ void Renderer::DrawParticles(const Camera& camera, const Mat4& viewProj) {
                                p.position + (right + up) * h, p.position + (-right + up) * h};
       const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
       for (int k = 0; k < 4; ++k) {
-        particleVertices_.insert(particleVertices_.end(), {corners[k].x, corners[k].y, corners[k].z, c.r, c.g, c.b,
-                                                           c.a, uvs[k].x, uvs[k].y});
+        particleVertices_.insert(particleVertices_.end(), {corners[k].x, corners[k].y, corners[k].z, c.x, c.y, c.z,
+                                                           c.w, uvs[k].x, uvs[k].y});
       }
       ++quads;
     }

@@ -1,0 +1,153 @@
+#include "game/scenes/ShowcaseScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/content/CharacterLook.h"
+#include "game/content/CharacterRig.h"
+#include "game/content/ContentMaterials.h"
+#include "game/content/MeshBuilder.h"
+#include "game/content/Palette.h"
+#include "game/content/Props.h"
+#include "game/content/Spinner.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+constexpr float kLanes[3] = {-2.5f, 0.0f, 2.5f};
+
+GameObject& Place(engine::Scene& scene, const char* name, engine::MeshRef mesh, engine::MaterialRef material,
+                  Vec3 position, Vec3 euler = Vec3(0)) {
+  GameObject& go = scene.CreateObject(name);
+  go.transform().SetLocalPosition(position);
+  go.transform().SetLocalEulerAngles(euler);
+  go.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+  return go;
+}
+
+void BuildYard(engine::Scene& scene) {
+  for (float x : kLanes) Place(scene, "track", Props::TrackLane(), ContentMaterials::Plain(), {x, 0, -10});
+  for (float side : {-1.0f, 1.0f}) {
+    Place(scene, "ground", Props::Ground(), ContentMaterials::Floor(), {side * 24, 0, -10});
+    Place(scene, "wall", Props::SideWall(), ContentMaterials::Brick(), {side * 5.2f, 0, -10});
+    for (int i = 0; i < 5; ++i) {
+      const float z = 6 + 16.0f * static_cast<float>(i);
+      Place(scene, "building", Props::Building(2 + (i * 3 + (side > 0 ? 1 : 0)) % 4), ContentMaterials::Buildings(),
+            {side * 12.5f, 0, z});
+      Place(scene, "tree", Props::Tree(), ContentMaterials::Forest(), {side * 7.2f, 0, z + 8});
+    }
+    for (int i = 0; i < 4; ++i) {
+      Place(scene, "powerpoles", Props::PowerPole(), ContentMaterials::Plain(),
+            {side * 4.3f, 0, 4 + 20.0f * static_cast<float>(i)});
+    }
+  }
+}
+
+void BuildObstacles(engine::Scene& scene) {
+  Place(scene, "makeemtyshipdiemuving", Props::Train(), ContentMaterials::Plain(), {kLanes[0], 0, 34});
+  Place(scene, "makeembars_smore", Props::SmallBarrier(), ContentMaterials::Plain(), {kLanes[1], 0, 24});
+  Place(scene, "makeembars_big", Props::BigBarrier(), ContentMaterials::Plain(), {kLanes[2], 0, 16});
+  Place(scene, "makeembars_biger", Props::HighBarrier(), ContentMaterials::Plain(), {kLanes[2], 0, 34});
+  Place(scene, "makeembridge", Props::Bridge(), ContentMaterials::Plain(), {0, 0, 52});
+}
+
+void Coin(engine::Scene& scene, Vec3 at) {
+  GameObject& coin = Place(scene, "coin", Props::Coin(), ContentMaterials::Coin(), at);
+  coin.tag = "coin";
+  coin.AddComponent<Spinner>();
+}
+
+void BuildCoins(engine::Scene& scene) {
+  // A row in the middle lane up to the small barrier, then a jump arc over it.
+  for (int i = 0; i < 4; ++i) Coin(scene, {kLanes[1], 0.9f, 12 + 2.0f * static_cast<float>(i)});
+  const int arc = 8;
+  float y = 0.9f;
+  for (int k = 1; k <= arc; ++k) {
+    const int half = (arc + 2) / 2;
+    if (k >= half) y -= 1.0f;
+    Coin(scene, {kLanes[1], y, 20 + 1.6f * static_cast<float>(k)});
+    if (k < half) y += 1.0f;
+  }
+  // A row on the train's roof.
+  for (int i = 0; i < 5; ++i) Coin(scene, {kLanes[0], 3.9f, 28 + 2.5f * static_cast<float>(i)});
+}
+
+void PowerUp(engine::Scene& scene, const char* name, const char* tag, engine::MeshRef mesh, engine::Vec4 color,
+             Vec3 at) {
+  GameObject& item = Place(scene, name, std::move(mesh), ContentMaterials::Glowing(), at);
+  item.tag = tag;
+  item.AddComponent<Spinner>().degreesPerSecond = Vec3(0, 90, 0);
+  MeshBuilder halo;
+  halo.Disc(0.65f, 16, engine::Vec4(1));
+  Place(scene, "halo", halo.Build(), ContentMaterials::Halo(color), {at.x, 0.42f, at.z});
+}
+
+void BuildPowerUps(engine::Scene& scene) {
+  // Two rows of four across the track, close to the camera so each reads on a phone.
+  PowerUp(scene, "makeitemhutcoin", "namcham", Props::Magnet(), Palette::kMagnetRed, {-3.3f, 1.1f, 5});
+  PowerUp(scene, "makeitemnhay", "iteamgiay", Props::Sneakers(), Palette::kSneakerGreen, {-1.1f, 1.1f, 5});
+  PowerUp(scene, "makeitemx2coin", "x2coin", Props::DoubleCoins(), Palette::kDoublePurple, {1.1f, 1.1f, 5});
+  PowerUp(scene, "makeitembay", "bay", Props::Jetpack(), Palette::kJetOrange, {3.3f, 1.1f, 5});
+  PowerUp(scene, "makeitembaylong", "baycao", Props::LongJetpack(), Palette::kRocketRed, {-3.3f, 1.2f, 9});
+  PowerUp(scene, "makeitemvan", "van", Props::Hoverboard(), Palette::kBoardCyan, {-1.1f, 1.1f, 9});
+  PowerUp(scene, "makeitemkey", "key", Props::Key(), Palette::kKeyBlue, {1.1f, 1.1f, 9});
+  PowerUp(scene, "makeitembox", "hopqua", Props::MysteryBox(), Palette::kBoxViolet, {3.3f, 1.1f, 9});
+}
+
+void BuildCharacters(engine::Scene& scene) {
+  CharacterRig& runner = CharacterRig::Build(scene, nullptr, CharacterLook::Boy());
+  runner.transform().SetLocalPosition({kLanes[1], 0.4f, 0});
+  runner.gameObject().tag = "Player";
+  CharacterRig& girl = CharacterRig::Build(scene, nullptr, CharacterLook::Girl());
+  girl.transform().SetLocalPosition({-4.3f, 0, 13});
+  girl.transform().SetLocalEulerAngles({0, 200, 0});
+  CharacterRig& bear = CharacterRig::Build(scene, nullptr, CharacterLook::Bear());
+  bear.transform().SetLocalPosition({4.3f, 0, 13});
+  bear.transform().SetLocalEulerAngles({0, 160, 0});
+  CharacterRig& guard = CharacterRig::Build(scene, nullptr, CharacterLook::Guard());
+  guard.transform().SetLocalPosition({kLanes[0], 0.4f, -1.5f});
+}
+
+void BuildViewAndLight(engine::Scene& scene) {
+  engine::RenderSettings::ambientLight = {0.46f, 0.48f, 0.55f};
+  engine::RenderSettings::skyTopColor = {0.28f, 0.55f, 0.92f};
+  engine::RenderSettings::skyHorizonColor = {0.80f, 0.90f, 0.98f};
+  engine::RenderSettings::fog = true;
+  engine::RenderSettings::fogColor = {0.80f, 0.90f, 0.98f};
+  engine::RenderSettings::fogStartDistance = 45;
+  engine::RenderSettings::fogEndDistance = 140;
+
+  GameObject& sun = scene.CreateObject("Directional Light");
+  sun.transform().SetLocalEulerAngles({50, -35, 0});
+  engine::Light& light = sun.AddComponent<engine::Light>();
+  light.color = {1.0f, 0.96f, 0.86f};
+  light.intensity = 0.85f;
+
+  GameObject& cam = scene.CreateObject("Main Camera");
+  cam.tag = "MainCamera";
+  cam.transform().SetLocalPosition({0, 5.0f, -6.5f});
+  cam.transform().LookAt({0, 1.0f, 10});
+  engine::Camera& camera = cam.AddComponent<engine::Camera>();
+  camera.fieldOfView = 62;
+  camera.farClipPlane = 200;
+  camera.layerCullDistances[10] = 15;
+}
+}  // namespace
+
+void BuildShowcaseScene(engine::Scene& scene) {
+  const engine::Scene::BuildScope scope(scene);
+  BuildViewAndLight(scene);
+  BuildYard(scene);
+  BuildObstacles(scene);
+  BuildCoins(scene);
+  BuildPowerUps(scene);
+  BuildCharacters(scene);
+}
+
+}  // namespace game
