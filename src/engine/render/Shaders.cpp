@@ -60,11 +60,11 @@ float Lit(vec3 n) {
   p.z -= 0.0008 + 0.002 * slope;
   float lit = 0.0;
   if (uShadowMode == 1) {
-    lit = texture(uShadowMap, p);
+    lit = textureLod(uShadowMap, p, 0.0);
   } else {
     for (int y = -1; y <= 1; ++y) {
       for (int x = -1; x <= 1; ++x) {
-        lit += texture(uShadowMap, p + vec3(float(x), float(y), 0.0) * uShadowTexel);
+        lit += textureLod(uShadowMap, p + vec3(float(x), float(y), 0.0) * uShadowTexel, 0.0);
       }
     }
     lit /= 9.0;

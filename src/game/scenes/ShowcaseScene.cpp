@@ -111,11 +111,12 @@ void BuildCharacters(engine::Scene& scene) {
   bear.transform().SetLocalPosition({4.3f, 0, 13});
   bear.transform().SetLocalEulerAngles({0, 160, 0});
   CharacterRig& guard = CharacterRig::Build(scene, nullptr, CharacterLook::Guard());
-  guard.transform().SetLocalPosition({kLanes[0], 0.4f, -1.5f});
+  guard.transform().SetLocalPosition({-1.7f, 0.4f, -0.6f});
+  guard.transform().SetLocalEulerAngles({0, 20, 0});
 }
 
 void BuildViewAndLight(engine::Scene& scene) {
-  engine::RenderSettings::ambientLight = {0.46f, 0.48f, 0.55f};
+  engine::RenderSettings::ambientLight = {0.40f, 0.42f, 0.50f};
   engine::RenderSettings::skyTopColor = {0.28f, 0.55f, 0.92f};
   engine::RenderSettings::skyHorizonColor = {0.80f, 0.90f, 0.98f};
   engine::RenderSettings::fog = true;
@@ -127,7 +128,8 @@ void BuildViewAndLight(engine::Scene& scene) {
   sun.transform().SetLocalEulerAngles({50, -35, 0});
   engine::Light& light = sun.AddComponent<engine::Light>();
   light.color = {1.0f, 0.96f, 0.86f};
-  light.intensity = 0.85f;
+  light.intensity = 0.95f;
+  light.shadowStrength = 0.85f;
 
   GameObject& cam = scene.CreateObject("Main Camera");
   cam.tag = "MainCamera";
