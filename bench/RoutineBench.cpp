@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Runtime.h"
@@ -20,7 +22,11 @@ void BM_ThousandWaitingRoutines(benchmark::State& state) {
   settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
   engine::Runtime runtime(std::move(settings));
   runtime.LoadFirstScene();
+  runtime.RunFrame(1.0 / 60.0);  // lists grow in the first frames
+  const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["running"] = runtime.routines().runningCount();
 }
 BENCHMARK(BM_ThousandWaitingRoutines);
@@ -41,7 +47,11 @@ void BM_ThousandRoutinesResumedEachFrame(benchmark::State& state) {
   settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
   engine::Runtime runtime(std::move(settings));
   runtime.LoadFirstScene();
+  runtime.RunFrame(1.0 / 60.0);  // lists grow in the first frames
+  const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ThousandRoutinesResumedEachFrame);
 

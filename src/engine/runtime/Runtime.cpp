@@ -6,10 +6,17 @@
 
 namespace engine {
 
-Runtime::Runtime(RuntimeSettings settings) : sceneManager_(std::move(settings.buildList)) {
+namespace {
+std::filesystem::path DataPathOf(const RuntimeSettings& settings) {
+  return settings.dataPath.empty() ? Application::DefaultDataPath() : settings.dataPath;
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeSettings settings)
+    : store_(DataPathOf(settings) / "settings.db"), sceneManager_(std::move(settings.buildList)) {
   Time::Reset();
   Application::Reset();
-  Application::SetDataPath(settings.dataPath.empty() ? Application::DefaultDataPath() : settings.dataPath);
+  Application::SetDataPath(DataPathOf(settings));
   Screen::SetSize(settings.screenWidth, settings.screenHeight);
   Random::InitState(settings.seed);
 }
@@ -44,6 +51,10 @@ void Runtime::RunFrame(double realSeconds) {
   sceneManager_.ApplyPendingLoad(scene_);
 }
 
-void Runtime::SetApplicationPaused(bool paused) { scene_.BroadcastApplicationPause(paused); }
+void Runtime::SetApplicationPaused(bool paused) {
+  scene_.BroadcastApplicationPause(paused);
+  // A phone may kill a paused game without warning: what was written so far must be on disk.
+  if (paused) store_.Save();
+}
 
 }  // namespace engine

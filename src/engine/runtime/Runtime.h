@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
@@ -49,9 +50,13 @@ class Runtime {
   Scene& scene() { return scene_; }
   SceneManager& sceneManager() { return sceneManager_; }
   RoutineScheduler& routines() { return routines_; }
+  /// Application::dataPath() / "settings.db"; committed when the runtime ends.
+  SettingsStore& store() { return store_; }
 
  private:
-  // Declared so that the scene (and the components that unregister from the systems) goes first.
+  // Declared so that the scene (and the components that unregister from the systems) goes first,
+  // and the store last: components may still write in OnDestroy.
+  SettingsStore store_;
   RoutineScheduler routines_;
   SceneManager sceneManager_;
   Scene scene_;
