@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -36,8 +37,15 @@ Mat4 Camera::projectionMatrix(float aspect) const {
     const float h = std::max(orthographicSize, 1e-3f);
     return glm::ortho(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
   }
-  const float fov = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f));
-  return glm::perspective(fov, aspect, nearPlane, farPlane);
+  return glm::perspective(glm::radians(VerticalFieldOfView(aspect)), aspect, nearPlane, farPlane);
+}
+
+float Camera::VerticalFieldOfView(float aspect) const {
+  const float vertical = std::clamp(fieldOfView, 1.0f, 179.0f);
+  if (maxHorizontalFieldOfView <= 0 || !(aspect > 0)) return vertical;
+  const float limit = std::clamp(maxHorizontalFieldOfView, 1.0f, 179.0f);
+  const float fitted = glm::degrees(2 * std::atan(std::tan(glm::radians(limit) * 0.5f) / aspect));
+  return std::min(vertical, fitted);
 }
 
 Mat4 Camera::viewMatrix() const {

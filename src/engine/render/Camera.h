@@ -20,6 +20,9 @@ class Camera final : public Behaviour {
 
   /// Vertical field of view in degrees (perspective).
   float fieldOfView = 60;
+  /// On wide views the vertical field of view narrows so that the horizontal one stays within this
+  /// many degrees (a phone game framed for portrait keeps its framing in landscape); 0: no limit.
+  float maxHorizontalFieldOfView = 0;
   /// Clip planes in metres from the camera.
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
@@ -34,6 +37,8 @@ class Camera final : public Behaviour {
 
   /// Camera space to clip space for a view `aspect` (width / height) wide, in GL's conventions.
   Mat4 projectionMatrix(float aspect) const;
+  /// The vertical field of view in degrees actually used for a view `aspect` wide.
+  float VerticalFieldOfView(float aspect) const;
   /// World to camera space, looking down -z as GL expects.
   Mat4 viewMatrix() const;
   /// The distance beyond which `layer` is not drawn (the far plane when its entry is 0).

@@ -82,7 +82,7 @@ void PowerUp(engine::Scene& scene, const char* name, const char* tag, engine::Me
              Vec3 at) {
   GameObject& item = Place(scene, name, std::move(mesh), ContentMaterials::Glowing(), at);
   item.tag = tag;
-  item.AddComponent<Spinner>().degreesPerSecond = Vec3(0, 90, 0);
+  item.AddComponent<Spinner>().degreesPerSecond = Vec3(0, 0, 50);  // rolls in place, always facing the runner
   MeshBuilder halo;
   halo.Disc(0.65f, 16, engine::Vec4(1));
   Place(scene, "halo", halo.Build(), ContentMaterials::Halo(color), {at.x, 0.42f, at.z});
@@ -137,6 +137,7 @@ void BuildViewAndLight(engine::Scene& scene) {
   cam.transform().LookAt({0, 1.0f, 10});
   engine::Camera& camera = cam.AddComponent<engine::Camera>();
   camera.fieldOfView = 62;
+  camera.maxHorizontalFieldOfView = 72;
   camera.farClipPlane = 200;
   camera.layerCullDistances[10] = 15;
 }

@@ -134,6 +134,16 @@ TEST_F(RenderListTest, QualityCapsTheShadowsALightAsksFor) {
   }
 }
 
+TEST(Camera, AWideViewNarrowsToItsHorizontalLimit) {
+  testing::RuntimeFixture game({.buildList = {{"empty", [](Scene&) {}}}});
+  Camera& camera = game.scene().CreateObject("cam").AddComponent<Camera>();
+  camera.fieldOfView = 60;
+  EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(16.0f / 9.0f), 60);
+  camera.maxHorizontalFieldOfView = 90;
+  EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(9.0f / 16.0f), 60);  // portrait: 36 degrees across
+  EXPECT_NEAR(camera.VerticalFieldOfView(2.0f), 53.13f, 0.01f);    // tan(v / 2) = tan(45) / 2
+}
+
 TEST(Mesh, AnIndexPastTheVerticesLeavesTheMeshEmpty) {
   std::vector<Vertex> three(3);
   EXPECT_TRUE(Mesh(three, {0, 1, 7}).indices().empty());
