@@ -34,12 +34,9 @@ void RenderList::Build(const Camera& camera, float aspect) {
     visibleBounds_.Encapsulate(box.min);
     visibleBounds_.Encapsulate(box.max);
   }
-  // Opaque: fewer state changes, and near first so that the depth test saves shading work.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-    if (a.renderer->material != b.renderer->material) return a.renderer->material < b.renderer->material;
-    if (a.renderer->mesh != b.renderer->mesh) return a.renderer->mesh < b.renderer->mesh;
-    return a.depth < b.depth;
-  });
+  // Opaque: near first, so that the depth test spares the shading of what is hidden (on a software
+  // rasteriser shading costs far more than the state changes this order brings).
+  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 

@@ -10,7 +10,7 @@ class Camera;
 class MeshRenderer;
 
 /// What one camera sees this frame: the live renderers inside its view and cull distances, opaque
-/// ones grouped by material and mesh, transparent ones sorted back to front. Plain CPU work, so it
+/// ones near to far, transparent ones far to near. Plain CPU work, so it
 /// is the same headless; the GL renderer draws from it. Storage is kept between frames.
 class RenderList {
  public:

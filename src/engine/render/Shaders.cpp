@@ -58,16 +58,13 @@ float Lit(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
   p.z -= 0.0008 + 0.002 * slope;
-  float lit = 0.0;
-  if (uShadowMode == 1) {
-    lit = textureLod(uShadowMap, p, 0.0);
-  } else {
-    for (int y = -1; y <= 1; ++y) {
-      for (int x = -1; x <= 1; ++x) {
-        lit += textureLod(uShadowMap, p + vec3(float(x), float(y), 0.0) * uShadowTexel, 0.0);
-      }
-    }
-    lit /= 9.0;
+  // Linear filtering compares four texels at once; soft shadows add three more such taps.
+  float lit = textureLod(uShadowMap, p, 0.0);
+  if (uShadowMode == 2) {
+    lit += textureLod(uShadowMap, p + vec3(1.0, 0.5, 0.0) * uShadowTexel, 0.0);
+    lit += textureLod(uShadowMap, p + vec3(-0.5, 1.0, 0.0) * uShadowTexel, 0.0);
+    lit += textureLod(uShadowMap, p + vec3(0.5, -1.0, 0.0) * uShadowTexel, 0.0);
+    lit *= 0.25;
   }
   return mix(1.0, lit, uShadowStrength);
 }
