@@ -3,7 +3,8 @@
 
 namespace bench {
 
-/// Heap allocations made by this process so far (operator new is replaced in this binary).
+/// Heap allocations made so far through operator new (every form) and through Bullet's allocator,
+/// which bypasses operator new. Frees are not counted.
 std::uint64_t AllocationCount();
 
 }  // namespace bench

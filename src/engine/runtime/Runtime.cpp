@@ -1,8 +1,10 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -16,6 +18,8 @@ Runtime::Runtime(RuntimeSettings settings)
     : store_(DataPathOf(settings) / "settings.db"), sceneManager_(std::move(settings.buildList)) {
   Time::Reset();
   Application::Reset();
+  Input::Reset();
+  AudioListener::Reset();
   Application::SetDataPath(DataPathOf(settings));
   Screen::SetSize(settings.screenWidth, settings.screenHeight);
   Random::InitState(settings.seed);
@@ -30,20 +34,27 @@ bool Runtime::LoadFirstScene(int buildIndex) {
 }
 
 void Runtime::RunFrame(double realSeconds) {
+  Input::BeginFrame();
   Time::BeginFrame(realSeconds);
 
   while (Time::BeginFixedStep()) {
     scene_.RunPendingStarts();
     scene_.CallFixedUpdate();
+    physics_.Step(Time::fixedDeltaTime());
+    // Counted before the callbacks: a routine they start waits for the next step, not this one.
     Time::CountPhysicsStep();
+    physics_.DispatchContacts();
     routines_.ResumeAfterPhysicsStep();
     Time::EndFixedStep();
   }
 
   scene_.RunPendingStarts();
 
+  ui_.ProcessPointer();
   scene_.CallUpdate();
   routines_.ResumeAfterUpdate();
+  animators_.Update();
+  audio_.Update();
 
   scene_.CallLateUpdate();
 

@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -38,7 +42,9 @@ class Runtime {
   ///      components, FixedUpdate of all, the physics step, contact and trigger callbacks,
   ///      routines waiting for the physics step;
   ///   3. Start of components that have not started;
-  ///   4. Update of all, then routines waiting for a frame or a time;
+  ///   4. UI: grid layouts, then the pointer's clicks, slider moves and scroll drags;
+  ///      Update of all, then routines waiting for a frame or a time;
+  ///      animators (states, events, transitions, then the IK pass), then audio play positions;
   ///   5. LateUpdate of all;
   ///   6. deferred destroys, then a pending scene load.
   /// Rendering (windowed only) follows, outside the runtime.
@@ -50,6 +56,10 @@ class Runtime {
   Scene& scene() { return scene_; }
   SceneManager& sceneManager() { return sceneManager_; }
   RoutineScheduler& routines() { return routines_; }
+  AnimatorSystem& animators() { return animators_; }
+  AudioSystem& audio() { return audio_; }
+  UiSystem& ui() { return ui_; }
+  PhysicsWorld& physics() { return physics_; }
   /// Application::dataPath() / "settings.db"; committed when the runtime ends.
   SettingsStore& store() { return store_; }
 
@@ -58,7 +68,11 @@ class Runtime {
   // and the store last: components may still write in OnDestroy.
   SettingsStore store_;
   RoutineScheduler routines_;
+  AnimatorSystem animators_;
+  AudioSystem audio_;
+  UiSystem ui_;
   SceneManager sceneManager_;
+  PhysicsWorld physics_;
   Scene scene_;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// An axis-aligned rectangle: its bottom-left corner and size, in screen pixels from the bottom-left
+/// (or in whatever units the caller says).
+struct Rect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  Vec2 min() const { return {x, y}; }
+  Vec2 max() const { return {x + width, y + height}; }
+  Vec2 size() const { return {width, height}; }
+  Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  /// Edges count as inside.
+  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+};
+
+}  // namespace engine
