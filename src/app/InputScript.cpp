@@ -22,7 +22,8 @@ std::optional<ScriptEvent::Kind> KindOf(const std::string& word) {
 }
 
 bool IsPointer(ScriptEvent::Kind kind) {
-  return kind == ScriptEvent::Kind::Press || kind == ScriptEvent::Kind::Move || kind == ScriptEvent::Kind::Release;
+  return kind == ScriptEvent::Kind::Press || kind == ScriptEvent::Kind::Move ||
+         kind == ScriptEvent::Kind::Release;
 }
 
 }  // namespace
@@ -58,8 +59,11 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
       if (!(words >> event.x >> event.y) || !std::isfinite(event.x) || !std::isfinite(event.y)) {
         return fail(kindWord + " wants a position: x y in pixels from the bottom-left");
       }
-    } else if (!(words >> event.key)) {
-      return fail(kindWord + " wants a key name");
+    } else {
+      std::string keyWord;
+      if (!(words >> keyWord)) return fail(kindWord + " wants a key name");
+      event.key = engine::KeyFromName(keyWord);
+      if (event.key == engine::Key::None) return fail("unknown key '" + keyWord + "'");
     }
     std::string extra;
     if (words >> extra) return fail("unexpected '" + extra + "'");
@@ -70,7 +74,8 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
   return events;
 }
 
-std::optional<std::vector<ScriptEvent>> ReadInputScript(const std::filesystem::path& file, std::string& error) {
+std::optional<std::vector<ScriptEvent>> ReadInputScript(const std::filesystem::path& file,
+                                                        std::string& error) {
   std::ifstream in(file);
   if (!in) {
     error = "cannot read the script " + file.string();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Key.h"
+
 namespace app {
 
 /// One timed event of an input script.
@@ -13,14 +15,15 @@ struct ScriptEvent {
   Kind kind = Kind::Press;
   float x = 0;  // pixels from the left
   float y = 0;  // pixels from the bottom
-  std::string key;
+  engine::Key key = engine::Key::None;
 };
 
 /// Reads a script: one event per line, `<seconds> press|move|release <x> <y>` or
-/// `<seconds> key|keydown|keyup <name>`; `#` starts a comment; blank lines are skipped. Events are
-/// returned in time order (stable for equal times). On a mistake returns nullopt and sets `error`
-/// to "file:line: reason".
-std::optional<std::vector<ScriptEvent>> ReadInputScript(const std::filesystem::path& file, std::string& error);
+/// `<seconds> key|keydown|keyup <name>` (a name engine::KeyFromName knows); `#` starts a comment; blank lines
+/// are skipped. Events are returned in time order (stable for equal times). On a mistake returns nullopt and
+/// sets `error` to "file:line: reason".
+std::optional<std::vector<ScriptEvent>> ReadInputScript(const std::filesystem::path& file,
+                                                        std::string& error);
 std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text, const std::string& origin,
                                                          std::string& error);
 

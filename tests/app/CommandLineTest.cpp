@@ -9,10 +9,10 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   std::string error;
-  const auto cl = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "9", "--data-dir", "/tmp/d",
-                                    "--frame-rate", "30", "--log", "l.txt", "--script", "s.txt", "--size",
-                                    "1280x720", "--scene", "mainlv", "--verbose"},
-                                   error);
+  const auto cl = ParseCommandLine(
+      {"--headless", "--seconds", "2.5", "--seed", "9", "--data-dir", "/tmp/d", "--frame-rate", "30", "--log",
+       "l.txt", "--script", "s.txt", "--size", "1280x720", "--scene", "mainlv", "--verbose"},
+      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
   EXPECT_DOUBLE_EQ(cl->seconds, 2.5);
@@ -29,7 +29,8 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, ReadsTheScreenshotOptionsOfAWindowedRun) {
   std::string error;
-  const auto cl = ParseCommandLine({"--scene", "showcase", "--screenshot", "out/shot.png", "--at", "1.5"}, error);
+  const auto cl =
+      ParseCommandLine({"--scene", "showcase", "--screenshot", "out/shot.png", "--at", "1.5"}, error);
   ASSERT_TRUE(cl) << error;
   EXPECT_FALSE(cl->headless);
   EXPECT_EQ(cl->screenshot, "out/shot.png");
@@ -38,10 +39,11 @@ TEST(CommandLine, ReadsTheScreenshotOptionsOfAWindowedRun) {
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"--bogus"},           {"--seconds"},          {"--seconds", "-1"},     {"--seconds", "ten"},
-      {"--seed", "-3"},      {"--frame-rate", "0"},  {"--size", "540"},       {"--size", "10x10"},
-      {"--size", "540x9e9"}, {"--seconds", "inf"},   {"--frame-rate", "60x"},
-      {"--at", "-2"},        {"--at", "soon"},       {"--screenshot"},        {"--headless", "--screenshot", "a.png"},
+      {"--bogus"},          {"--seconds"},           {"--seconds", "-1"},
+      {"--seconds", "ten"}, {"--seed", "-3"},        {"--frame-rate", "0"},
+      {"--size", "540"},    {"--size", "10x10"},     {"--size", "540x9e9"},
+      {"--seconds", "inf"}, {"--frame-rate", "60x"}, {"--at", "-2"},
+      {"--at", "soon"},     {"--screenshot"},        {"--headless", "--screenshot", "a.png"},
   };
   for (const auto& args : wrong) {
     std::string error;
@@ -58,7 +60,7 @@ TEST(InputScript, ReadsEventsInTimeOrderAndSkipsComments) {
   ASSERT_TRUE(events) << error;
   ASSERT_EQ(events->size(), 4u);
   EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Key);
-  EXPECT_EQ((*events)[0].key, "Right");
+  EXPECT_EQ((*events)[0].key, engine::Key::Right);
   EXPECT_EQ((*events)[1].kind, ScriptEvent::Kind::Press);
   EXPECT_FLOAT_EQ((*events)[1].y, 20);
   EXPECT_EQ((*events)[3].kind, ScriptEvent::Kind::Release);
@@ -66,8 +68,9 @@ TEST(InputScript, ReadsEventsInTimeOrderAndSkipsComments) {
 
 TEST(InputScript, NamesTheLineOfAMistake) {
   const std::pair<const char*, const char*> wrong[] = {
-      {"1 press 10\n", "s:1:"},         {"x press 1 2\n", "s:1:"}, {"1 jump\n", "s:1:"},
-      {"# ok\n1 key\n", "s:2:"},        {"-1 key Up\n", "s:1:"},   {"1 press 1 2 3\n", "s:1:"},
+      {"1 press 10\n", "s:1:"},  {"x press 1 2\n", "s:1:"}, {"1 jump\n", "s:1:"},
+      {"# ok\n1 key\n", "s:2:"}, {"-1 key Up\n", "s:1:"},   {"1 press 1 2 3\n", "s:1:"},
+      {"1 key Lefty\n", "s:1:"},
   };
   for (const auto& [text, where] : wrong) {
     std::string error;
