@@ -30,29 +30,31 @@ Renderer::Renderer() {
            sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) &&
            particle_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment);
   if (!ready_) Log::Write("Renderer: shaders unavailable; the screen stays clear");
-  u_ = {lit_.Uniform("uModel"),         lit_.Uniform("uNormalMatrix"),   lit_.Uniform("uViewProj"),
-        lit_.Uniform("uShadowMatrix"),  lit_.Uniform("uColor"),          lit_.Uniform("uEmission"),
-        lit_.Uniform("uTexture"),       lit_.Uniform("uUseTexture"),     lit_.Uniform("uTexScale"),
-        lit_.Uniform("uShading"),       lit_.Uniform("uLightDir"),       lit_.Uniform("uLightColor"),
-        lit_.Uniform("uAmbient"),       lit_.Uniform("uShadowMap"),      lit_.Uniform("uShadowMode"),
-        lit_.Uniform("uShadowTexel"),   lit_.Uniform("uShadowStrength"), lit_.Uniform("uReceiveShadows"),
-        lit_.Uniform("uEye"),           lit_.Uniform("uFogColor"),       lit_.Uniform("uFog")};
+  u_ = {lit_.Uniform("uModel"),        lit_.Uniform("uNormalMatrix"),   lit_.Uniform("uViewProj"),
+        lit_.Uniform("uShadowMatrix"), lit_.Uniform("uColor"),          lit_.Uniform("uEmission"),
+        lit_.Uniform("uTexture"),      lit_.Uniform("uUseTexture"),     lit_.Uniform("uTexScale"),
+        lit_.Uniform("uShading"),      lit_.Uniform("uLightDir"),       lit_.Uniform("uLightColor"),
+        lit_.Uniform("uAmbient"),      lit_.Uniform("uShadowMap"),      lit_.Uniform("uShadowMode"),
+        lit_.Uniform("uShadowTexel"),  lit_.Uniform("uShadowStrength"), lit_.Uniform("uReceiveShadows"),
+        lit_.Uniform("uEye"),          lit_.Uniform("uFogColor"),       lit_.Uniform("uFog")};
   glGenVertexArrays(1, &emptyVao_);
 
   glGenVertexArrays(1, &particleVao_);
   glBindVertexArray(particleVao_);
   glGenBuffers(1, &particleVbo_);
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-  glBufferData(GL_ARRAY_BUFFER, kMaxParticleQuads * 4 * kParticleFloats * sizeof(float), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, kMaxParticleQuads * 4 * kParticleFloats * sizeof(float), nullptr,
+               GL_STREAM_DRAW);
   std::vector<std::uint32_t> quads;
   quads.reserve(kMaxParticleQuads * 6);
   for (std::uint32_t q = 0; q < kMaxParticleQuads; ++q) {
-    for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) quads.push_back(q * 4 + corner);
+    for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+      quads.push_back(q * 4 + corner);
   }
   glGenBuffers(1, &particleIbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIbo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(std::uint32_t)), quads.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(std::uint32_t)),
+               quads.data(), GL_STATIC_DRAW);
   const GLsizei stride = kParticleFloats * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -85,6 +87,7 @@ void Renderer::Render(int width, int height) {
   if (!ready_ || !camera || width <= 0 || height <= 0) {
     glClearColor(0.05f, 0.05f, 0.08f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ui_.Render(width, height);
     return;
   }
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -126,7 +129,8 @@ void Renderer::Render(int width, int height) {
   const Vec3 eye = camera->transform().position();
   glUniform3fv(u_.eye, 1, glm::value_ptr(eye));
   glUniform3fv(u_.fogColor, 1, glm::value_ptr(RenderSettings::fogColor));
-  const Vec2 fog = RenderSettings::fog ? Vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance) : Vec2(0);
+  const Vec2 fog =
+      RenderSettings::fog ? Vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance) : Vec2(0);
   glUniform2fv(u_.fog, 1, glm::value_ptr(fog));
   glUniform1i(u_.texture, 0);
   glUniform1i(u_.shadowMap, 1);
@@ -152,6 +156,7 @@ void Renderer::Render(int width, int height) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  ui_.Render(width, height);
 }
 
 void Renderer::DrawShadowPass(const Camera& camera) {
@@ -253,8 +258,8 @@ void Renderer::DrawParticles(const Camera& camera, const Mat4& viewProj) {
                                p.position + (right + up) * h, p.position + (-right + up) * h};
       const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
       for (int k = 0; k < 4; ++k) {
-        particleVertices_.insert(particleVertices_.end(), {corners[k].x, corners[k].y, corners[k].z, c.x, c.y, c.z,
-                                                           c.w, uvs[k].x, uvs[k].y});
+        particleVertices_.insert(particleVertices_.end(), {corners[k].x, corners[k].y, corners[k].z, c.x, c.y,
+                                                           c.z, c.w, uvs[k].x, uvs[k].y});
       }
       ++quads;
     }
@@ -271,8 +276,9 @@ void Renderer::DrawParticles(const Camera& camera, const Mat4& viewProj) {
   glDisable(GL_CULL_FACE);
   for (int i = 0; i < rangeCount; ++i) {
     glBlendFunc(GL_ONE, ranges[i].additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, ranges[i].count * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(ranges[i].first) * 6 * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, ranges[i].count * 6, GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(ranges[i].first) * 6 * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
   }
   glEnable(GL_CULL_FACE);

@@ -10,6 +10,7 @@
 #include "engine/render/GlTextureCache.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/UiRenderer.h"
 
 namespace engine {
 
@@ -17,8 +18,8 @@ class Camera;
 struct Material;
 
 /// Draws the live scene through the main camera into the current GL framebuffer: sky, shadow
-/// map, opaque objects, transparent ones back to front, particles. Needs a current GL 3.3 core or
-/// ES 3.0 context for its whole life.
+/// map, opaque objects, transparent ones back to front, particles, then the UI on top. Needs a current GL 3.3
+/// core or ES 3.0 context for its whole life.
 class Renderer {
  public:
   Renderer();
@@ -39,6 +40,7 @@ class Renderer {
   };
   const Stats& stats() const { return stats_; }
   const RenderList& list() const { return list_; }
+  const UiRenderer& ui() const { return ui_; }
 
  private:
   void DrawShadowPass(const Camera& camera);
@@ -53,6 +55,7 @@ class Renderer {
   GlMeshCache meshes_;
   GlTextureCache textures_;
   ShadowMap shadow_;
+  UiRenderer ui_;
   RenderList list_;
   Stats stats_;
   GLuint emptyVao_ = 0;
@@ -65,9 +68,9 @@ class Renderer {
   bool ready_ = false;
 
   struct LitUniforms {
-    GLint model, normalMatrix, viewProj, shadowMatrix, color, emission, texture, useTexture, texScale, shading,
-        lightDir, lightColor, ambient, shadowMap, shadowMode, shadowTexel, shadowStrength, receiveShadows, eye,
-        fogColor, fog;
+    GLint model, normalMatrix, viewProj, shadowMatrix, color, emission, texture, useTexture, texScale,
+        shading, lightDir, lightColor, ambient, shadowMap, shadowMode, shadowTexel, shadowStrength,
+        receiveShadows, eye, fogColor, fog;
   } u_{};
 };
 
