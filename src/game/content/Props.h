@@ -31,6 +31,8 @@ class Props {
   static engine::MeshRef LongJetpack();
   static engine::MeshRef Hoverboard();
   static engine::MeshRef Key();
+  /// The hoverboard being ridden: 1.5 m long along z, deck on top, pivot at its centre.
+  static engine::MeshRef Board();
   static engine::MeshRef MysteryBox();
   /// A side wall 80 m long, 3 m high, 0.6 m thick (uv for a tiling texture).
   static engine::MeshRef SideWall();

@@ -2,6 +2,8 @@
 
 namespace game {
 
-std::vector<std::pair<std::string, std::string>> RunSummaryFields() { return {}; }
+std::vector<std::pair<std::string, std::string>> RunSummaryFields() {
+  return {};
+}
 
 }  // namespace game

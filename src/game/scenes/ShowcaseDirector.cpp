@@ -1,11 +1,14 @@
 #include "game/scenes/ShowcaseDirector.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -43,6 +46,19 @@ constexpr Step kSteps[] = {
     {"idle", {}, "idle"},
 };
 constexpr int kStepCount = static_cast<int>(std::size(kSteps));
+// Metres the runner rises in flight, and how fast it gets there.
+constexpr float kFlightHeight = 1.4f;
+constexpr float kLiftSpeed = 3;
+
+bool Has(const Step& s, std::string_view flag) {
+  for (const char* f : s.flags) {
+    if (f && flag == f) return true;
+  }
+  return false;
+}
+bool Flies(const Step& s) {
+  return Has(s, "bay") || Has(s, "flylong");
+}
 }  // namespace
 
 int ShowcaseDirector::stepCount() {
@@ -50,6 +66,7 @@ int ShowcaseDirector::stepCount() {
 }
 
 void ShowcaseDirector::Start() {
+  if (engine::Animator* animator = runner.get()) groundHeight_ = animator->transform().localPosition().y;
   Show(0);
 }
 
@@ -70,12 +87,22 @@ void ShowcaseDirector::Show(int index) {
     if (s.state) animator->Play(s.state);
   }
   if (engine::Text* text = motion.get()) text->text = s.label;
+  if (engine::GameObject* go = board.get()) go->SetActive(Has(s, "van"));
+  if (engine::GameObject* go = jetpack.get()) go->SetActive(Flies(s));
 }
 
 void ShowcaseDirector::Update() {
   seconds_ += engine::Time::deltaTime();
   stepSeconds_ += engine::Time::deltaTime();
   if (stepSeconds_ >= kStepSeconds) Show(step_ + 1);
+  if (engine::Animator* animator = runner.get()) {
+    const float wanted = Flies(kSteps[step_]) ? kFlightHeight : 0.0f;
+    const float move = kLiftSpeed * engine::Time::deltaTime();
+    lift_ = wanted > lift_ ? std::min(wanted, lift_ + move) : std::max(wanted, lift_ - move);
+    engine::Vec3 at = animator->transform().localPosition();
+    at.y = groundHeight_ + lift_;
+    animator->transform().SetLocalPosition(at);
+  }
 
   // Counters padded with zeros as the run display shows them; rewritten only when they change.
   char digits[16];

@@ -4,6 +4,8 @@
 
 namespace engine {
 class Animator;
+class GameObject;
+class Transform;
 class Image;
 class Slider;
 class Text;
@@ -13,7 +15,8 @@ namespace game {
 
 /// Runs the showcase: walks the runner through every motion by setting its animator's flags (or
 /// playing a state) for a few seconds each, and keeps the small run display moving (coins, score, a
-/// timer bar and its radial twin, the name of the motion on show).
+/// timer bar and its radial twin, the name of the motion on show). The runner carries its board or
+/// jetpack in the motions that need one and rises off the track in flight.
 class ShowcaseDirector final : public engine::Behaviour {
  public:
   /// Seconds each motion is shown.
@@ -22,6 +25,9 @@ class ShowcaseDirector final : public engine::Behaviour {
   static constexpr float kTimerSeconds = 10;
 
   engine::Handle<engine::Animator> runner;
+  /// Shown under the runner's feet while a hoverboard motion is on show, and on its back in flight.
+  engine::Handle<engine::GameObject> board;
+  engine::Handle<engine::GameObject> jetpack;
   engine::Handle<engine::Text> coins;
   engine::Handle<engine::Text> score;
   engine::Handle<engine::Text> motion;
@@ -39,6 +45,8 @@ class ShowcaseDirector final : public engine::Behaviour {
 
  private:
   float seconds_ = 0;
+  float groundHeight_ = 0;
+  float lift_ = 0;
   float stepSeconds_ = 0;
   int step_ = -1;
   int shownCoins_ = -1;

@@ -63,10 +63,10 @@ void BuildYard(engine::Scene& scene) {
 
 void BuildObstacles(engine::Scene& scene) {
   Place(scene, "makeemtyshipdiemuving", Props::Train(), ContentMaterials::Plain(), {kLanes[0], 0, 34});
-  Place(scene, "makeembars_smore", Props::SmallBarrier(), ContentMaterials::Plain(), {kLanes[1], 0, 24});
+  Place(scene, "makeembars_smore", Props::SmallBarrier(), ContentMaterials::Plain(), {kLanes[1], 0, 19});
   Place(scene, "makeembars_big", Props::BigBarrier(), ContentMaterials::Plain(), {kLanes[2], 0, 16});
-  Place(scene, "makeembars_biger", Props::HighBarrier(), ContentMaterials::Plain(), {kLanes[2], 0, 34});
-  Place(scene, "makeembridge", Props::Bridge(), ContentMaterials::Plain(), {0, 0, 52});
+  Place(scene, "makeembars_biger", Props::HighBarrier(), ContentMaterials::Plain(), {kLanes[2], 0, 30});
+  Place(scene, "makeembridge", Props::Bridge(), ContentMaterials::Plain(), {0, 0, 46});
 }
 
 void Coin(engine::Scene& scene, Vec3 at) {
@@ -76,9 +76,10 @@ void Coin(engine::Scene& scene, Vec3 at) {
 }
 
 void BuildCoins(engine::Scene& scene) {
-  // A row in the middle lane up to the small barrier, then a jump arc over it.
+  // A row in the left lane up to the train, and a jump arc in the middle lane just past the small
+  // barrier (not over it, so that nothing hides the barrier).
   for (int i = 0; i < 4; ++i)
-    Coin(scene, {kLanes[1], 0.9f, 12 + 2.0f * static_cast<float>(i)});
+    Coin(scene, {kLanes[0], 0.9f, 14 + 2.0f * static_cast<float>(i)});
   const int arc = 8;
   float y = 0.9f;
   for (int k = 1; k <= arc; ++k) {
@@ -278,6 +279,20 @@ void BuildShowcaseScene(engine::Scene& scene) {
   engine::Animator& runner = BuildCharacters(scene);
   ShowcaseDirector& director = scene.CreateObject("showcase").AddComponent<ShowcaseDirector>();
   director.runner = runner;
+  // The runner's kit: the board under its feet, the jetpack on its back (it leans with the spine).
+  engine::Transform& body = runner.transform();
+  GameObject& board = scene.CreateObject("van", &body);
+  board.transform().SetLocalPosition({0, 0.12f, 0});
+  board.AddComponent<engine::MeshRenderer>(Props::Board(), ContentMaterials::Plain());
+  board.SetActive(false);
+  director.board = board;
+  engine::Transform* spine = body.Find("hips/spine");
+  GameObject& pack = scene.CreateObject("baycao", spine ? spine : &body);
+  pack.transform().SetLocalPosition({0, 0.3f, -0.22f});
+  pack.transform().SetLocalScale(engine::Vec3(0.7f));
+  pack.AddComponent<engine::MeshRenderer>(Props::Jetpack(), ContentMaterials::Plain());
+  pack.SetActive(false);
+  director.jetpack = pack;
   BuildRunDisplay(scene, director);
 }
 
