@@ -27,7 +27,10 @@ struct Showcase {
     engine::WindowSettings w;
     w.vsync = false;
     w.resizable = false;
-    if (const char* s = std::getenv("BENCH_W")) { w.width = atoi(s); w.height = atoi(std::getenv("BENCH_H")); }
+    if (const char* s = std::getenv("BENCH_W")) {
+      w.width = atoi(s);
+      w.height = atoi(std::getenv("BENCH_H"));
+    }
     window = engine::Window::Open(w);
     if (!window) return;
     engine::RuntimeSettings settings;
@@ -64,19 +67,33 @@ void BM_ShowcaseFrameCpu(benchmark::State& state) {
     s.window->Swap();
   }
   const std::uint64_t allocsBefore = bench::AllocationCount();
+  double runtimeSeconds = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     s.runtime->RunFrame(1.0 / 60);
+    const auto ran = Clock::now();
     s.loop->Render();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    const auto issued = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(issued - start).count());
+    runtimeSeconds += std::chrono::duration<double>(ran - start).count();
     s.window->Swap();
     glFinish();  // the next frame must not start by waiting for this one's rasterisation
   }
-  state.counters["draws"] = s.loop->renderer().stats().drawCalls;
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocsBefore),
-                                                      benchmark::Counter::kAvgIterations);
+  // The game's frame alone (logic, physics, animators, UI input); the rest is issuing the drawing.
+  state.counters["runtime_ms"] = benchmark::Counter(runtimeSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  const engine::Renderer::Stats& stats = s.loop->renderer().stats();
+  state.counters["draws"] = stats.drawCalls;
+  state.counters["tris"] = stats.triangles;
+  state.counters["shadowTris"] = stats.shadowTriangles;
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ShowcaseFrameCpu)->Arg(1)->Arg(0)->ArgName("shadows")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowcaseFrameCpu)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("shadows")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Whole frames, waiting for the rasteriser to finish each one: frames per second at 540x960.
 void BM_ShowcaseFrameFull(benchmark::State& state) {
@@ -89,8 +106,14 @@ void BM_ShowcaseFrameFull(benchmark::State& state) {
     s.window->Swap();
     glFinish();
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ShowcaseFrameFull)->Arg(1)->Arg(0)->ArgName("shadows")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowcaseFrameFull)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("shadows")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -188,6 +188,7 @@ void Renderer::DrawShadowPass(const Camera& camera) {
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
+    stats_.shadowTriangles += count / 3;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -229,6 +230,7 @@ void Renderer::DrawItems(const std::vector<RenderList::Item>& items, const Camer
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
+    stats_.triangles += count / 3;
   }
 }
 

@@ -35,6 +35,9 @@ class Renderer {
 
   struct Stats {
     int drawCalls = 0;
+    /// Triangles submitted to the main view and to the shadow map.
+    int triangles = 0;
+    int shadowTriangles = 0;
     int shadowCasters = 0;
     int particles = 0;
   };

@@ -214,7 +214,7 @@ void BuildRunDisplay(engine::Scene& scene, ShowcaseDirector& director) {
   using engine::TextAnchor;
   using engine::Vec2;
   using engine::Vec4;
-  const Vec4 panel{0.05f, 0.07f, 0.12f, 0.6f};
+  const Vec4 panel{0.05f, 0.07f, 0.12f, 0.72f};
   GameObject& root = scene.CreateObject("Canvas");
   engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
   canvas.referenceResolution = {540, 960};
