@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "AllocationCounter.h"
 #include "engine/core/StaticState.h"
@@ -19,6 +20,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct Showcase {
   Showcase() {
@@ -68,12 +75,15 @@ void BM_ShowcaseFrameCpu(benchmark::State& state) {
   }
   const std::uint64_t allocsBefore = bench::AllocationCount();
   double runtimeSeconds = 0;
+  double threadSeconds = 0;
   for (auto _ : state) {
+    const double threadStart = ThreadSeconds();
     const auto start = Clock::now();
     s.runtime->RunFrame(1.0 / 60);
     const auto ran = Clock::now();
     s.loop->Render();
     const auto issued = Clock::now();
+    threadSeconds += ThreadSeconds() - threadStart;
     state.SetIterationTime(std::chrono::duration<double>(issued - start).count());
     runtimeSeconds += std::chrono::duration<double>(ran - start).count();
     s.window->Swap();
@@ -81,6 +91,10 @@ void BM_ShowcaseFrameCpu(benchmark::State& state) {
   }
   // The game's frame alone (logic, physics, animators, UI input); the rest is issuing the drawing.
   state.counters["runtime_ms"] = benchmark::Counter(runtimeSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  // This thread's processor time over the same span: the wall time less the waits (for the
+  // rasteriser's threads, or for a core on a busy machine); llvmpipe's vertex work is in it.
+  state.counters["thread_cpu_ms"] =
+      benchmark::Counter(threadSeconds * 1e3, benchmark::Counter::kAvgIterations);
   const engine::Renderer::Stats& stats = s.loop->renderer().stats();
   state.counters["draws"] = stats.drawCalls;
   state.counters["tris"] = stats.triangles;

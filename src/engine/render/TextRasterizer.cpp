@@ -68,6 +68,8 @@ TextRasterizer::TextRasterizer() {
   // fontconfig always answers with some font; DejaVu (fonts-dejavu-core) is what the look is made for.
   regular_ = Open("DejaVu Sans");
   bold_ = Open("DejaVu Sans:bold");
+  // Nothing else here asks fontconfig; its caches would otherwise live (and show as leaks) to the end.
+  FcFini();
   if (!regular_) Log::Write("Text: no font found through fontconfig; texts are not drawn");
 }
 

@@ -42,17 +42,26 @@ GameObject& Place(engine::Scene& scene, const char* name, engine::MeshRef mesh, 
   return go;
 }
 
+/// Scenery whose shadow would fall only on itself or out of sight: leaving it out of the shadow map
+/// halves the shadow pass, the dearest part of a frame on a software renderer.
+GameObject& PlaceUnshadowed(engine::Scene& scene, const char* name, engine::MeshRef mesh,
+                            engine::MaterialRef material, Vec3 position) {
+  GameObject& go = Place(scene, name, std::move(mesh), std::move(material), position);
+  go.GetComponent<engine::MeshRenderer>()->castShadows = false;
+  return go;
+}
+
 void BuildYard(engine::Scene& scene) {
   for (float x : kLanes)
-    Place(scene, "track", Props::TrackLane(), ContentMaterials::Plain(), {x, 0, -10});
+    PlaceUnshadowed(scene, "track", Props::TrackLane(), ContentMaterials::Plain(), {x, 0, -10});
   for (float side : {-1.0f, 1.0f}) {
-    Place(scene, "ground", Props::Ground(), ContentMaterials::Floor(), {side * 24, 0, -10});
+    PlaceUnshadowed(scene, "ground", Props::Ground(), ContentMaterials::Floor(), {side * 24, 0, -10});
     Place(scene, "wall", Props::SideWall(), ContentMaterials::Brick(), {side * 5.2f, 0, -10});
     for (int i = 0; i < 5; ++i) {
       const float z = 6 + 16.0f * static_cast<float>(i);
-      Place(scene, "building", Props::Building(2 + (i * 3 + (side > 0 ? 1 : 0)) % 4),
-            ContentMaterials::Buildings(), {side * 12.5f, 0, z});
-      Place(scene, "tree", Props::Tree(), ContentMaterials::Forest(), {side * 7.2f, 0, z + 8});
+      PlaceUnshadowed(scene, "building", Props::Building(2 + (i * 3 + (side > 0 ? 1 : 0)) % 4),
+                      ContentMaterials::Buildings(), {side * 12.5f, 0, z});
+      PlaceUnshadowed(scene, "tree", Props::Tree(), ContentMaterials::Forest(), {side * 7.2f, 0, z + 8});
     }
     for (int i = 0; i < 4; ++i) {
       Place(scene, "powerpoles", Props::PowerPole(), ContentMaterials::Plain(),
