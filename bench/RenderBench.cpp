@@ -1,6 +1,7 @@
-// Windowed frames of the showcase scene. Run under Xvfb for the X11 figure
-// (xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/render_bench); without a display it uses SDL's
-// offscreen driver. Both render with Mesa's software rasteriser (llvmpipe).
+// Windowed frames of the showcase scene at 540x960 (BENCH_W / BENCH_H change it). Run under Xvfb for
+// the X11 figure (xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/render_bench); without a display
+// it uses SDL's offscreen driver. Both render with Mesa's software rasteriser (llvmpipe). Not part of
+// the CTest run.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -99,6 +100,7 @@ void BM_ShowcaseFrameCpu(benchmark::State& state) {
   state.counters["draws"] = stats.drawCalls;
   state.counters["tris"] = stats.triangles;
   state.counters["shadowTris"] = stats.shadowTriangles;
+  state.counters["textUploads"] = s.loop->renderer().ui().stats().textUploads;
   state.counters["allocs/frame"] = benchmark::Counter(
       static_cast<double>(bench::AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
 }
