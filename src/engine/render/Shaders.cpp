@@ -10,19 +10,16 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
-uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vShadow;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vColor = aColor;
   vUv = aUv;
-  vShadow = uShadowMatrix * world;
   gl_Position = uViewProj * world;
 }
 )";
@@ -32,7 +29,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vShadow;
+uniform mat4 uShadowMatrix;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
@@ -54,7 +51,10 @@ out vec4 fragColor;
 
 float Lit(vec3 n) {
   if (uShadowMode == 0 || uReceiveShadows == 0) return 1.0;
-  vec3 p = vShadow.xyz / vShadow.w;
+  // Projected per pixel rather than passed from the vertices: on a software renderer every value
+  // passed costs set-up work per triangle on the drawing thread, while pixels are shaded in parallel.
+  vec4 shadow = uShadowMatrix * vec4(vWorld, 1.0);
+  vec3 p = shadow.xyz / shadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
   p.z -= 0.0008 + 0.002 * slope;
