@@ -36,6 +36,8 @@ std::string Usage() {
          "  --script FILE       replay timed pointer and key events (see README)\n"
          "  --size WxH          screen size in pixels (default 540x960)\n"
          "  --scene NAME        start at this scene instead of the first\n"
+         "  --screenshot FILE   (window) write a PNG of the screen, then quit\n"
+         "  --at SECONDS        simulated seconds before the screenshot (default 0)\n"
          "  --verbose           copy the log to stderr\n"
          "  --help              print this text\n";
 }
@@ -98,10 +100,25 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (arg == "--scene") {
       if (!value(v)) return std::nullopt;
       cl.scene = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      cl.screenshot = v;
+    } else if (arg == "--at") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      cl.screenshotAt = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !std::isfinite(cl.screenshotAt) || cl.screenshotAt < 0) {
+        error = "--at wants a number of seconds of 0 or more, not '" + v + "'";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
     }
+  }
+  if (cl.headless && !cl.screenshot.empty()) {
+    error = "--screenshot needs a window; leave out --headless";
+    return std::nullopt;
   }
   return cl;
 }

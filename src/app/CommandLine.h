@@ -23,6 +23,9 @@ struct CommandLine {
   int width = 540;
   int height = 960;
   std::string scene;  // empty: the first scene of the build list
+  /// Windowed only: write this PNG after `screenshotAt` simulated seconds, then quit.
+  std::filesystem::path screenshot;
+  double screenshotAt = 0;
 };
 
 /// Parses argv; on a mistake returns nullopt and sets `error` to a one-line reason.

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
+#include "app/WindowedRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/scenes/BuildList.h"
@@ -37,9 +38,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "switchyard: cannot write the log %s; going on without it\n", logFile.c_str());
   }
 
-  if (!options->headless) {
-    std::fprintf(stderr, "switchyard: this build has no window yet; run with --headless\n");
-    return 2;
-  }
+  if (!options->headless) return app::RunWindowed(*options, game::BuildList());
   return app::RunHeadless(*options, game::BuildList(), script);
 }

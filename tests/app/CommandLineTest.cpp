@@ -27,11 +27,23 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(cl->verbose);
 }
 
+TEST(CommandLine, ReadsTheScreenshotOptionsOfAWindowedRun) {
+  std::string error;
+  const auto cl =
+      ParseCommandLine({"--scene", "showcase", "--screenshot", "out/shot.png", "--at", "1.5"}, error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_FALSE(cl->headless);
+  EXPECT_EQ(cl->screenshot, "out/shot.png");
+  EXPECT_DOUBLE_EQ(cl->screenshotAt, 1.5);
+}
+
 TEST(CommandLine, RefusesMistakesWithAReason) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"--bogus"},           {"--seconds"},         {"--seconds", "-1"},     {"--seconds", "ten"},
-      {"--seed", "-3"},      {"--frame-rate", "0"}, {"--size", "540"},       {"--size", "10x10"},
-      {"--size", "540x9e9"}, {"--seconds", "inf"},  {"--frame-rate", "60x"},
+      {"--bogus"},          {"--seconds"},           {"--seconds", "-1"},
+      {"--seconds", "ten"}, {"--seed", "-3"},        {"--frame-rate", "0"},
+      {"--size", "540"},    {"--size", "10x10"},     {"--size", "540x9e9"},
+      {"--seconds", "inf"}, {"--frame-rate", "60x"}, {"--at", "-2"},
+      {"--at", "soon"},     {"--screenshot"},        {"--headless", "--screenshot", "a.png"},
   };
   for (const auto& args : wrong) {
     std::string error;

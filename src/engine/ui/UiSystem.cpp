@@ -81,6 +81,10 @@ UiSystem& UiSystem::Current() {
   return *current;
 }
 
+UiSystem* UiSystem::Active() {
+  return current;
+}
+
 void UiSystem::Add(Graphic& graphic) {
   graphics_.Add(graphic);
 }

@@ -26,6 +26,8 @@ class UiSystem {
   UiSystem& operator=(const UiSystem&) = delete;
 
   static UiSystem& Current();
+  /// The live UI system, or null when no runtime runs (a renderer may outlive or precede one).
+  static UiSystem* Active();
 
   /// Pixels a pressed pointer must move before it drags a scroll view.
   static constexpr float kDragThreshold = 10;

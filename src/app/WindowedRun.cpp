@@ -1,0 +1,41 @@
+#include "app/WindowedRun.h"
+
+#include <cstdio>
+
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/runtime/Runtime.h"
+
+namespace app {
+
+int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buildList) {
+  engine::WindowSettings windowSettings;
+  windowSettings.width = options.width;
+  windowSettings.height = options.height;
+  // A screenshot run steps a fixed time per frame; waiting for the display would only slow it.
+  windowSettings.vsync = options.screenshot.empty();
+  auto window = engine::Window::Open(windowSettings);
+  if (!window) {
+    std::fprintf(stderr, "switchyard: cannot open a window (see the log); --headless runs without one\n");
+    return 3;
+  }
+  engine::RuntimeSettings settings;
+  settings.buildList = std::move(buildList);
+  settings.dataPath = options.dataDir;
+  settings.seed = options.seed;
+  settings.screenWidth = window->pixelWidth();
+  settings.screenHeight = window->pixelHeight();
+  engine::Runtime runtime(std::move(settings));
+  const int first = options.scene.empty() ? 0 : runtime.sceneManager().IndexOf(options.scene);
+  if (!runtime.LoadFirstScene(first)) {
+    std::fprintf(stderr, "switchyard: no scene named '%s'\n", options.scene.c_str());
+    return 2;
+  }
+  engine::WindowLoop loop(runtime, *window);
+  engine::WindowLoopOptions loopOptions;
+  loopOptions.screenshot = options.screenshot;
+  loopOptions.screenshotAt = options.screenshotAt;
+  return loop.Run(loopOptions);
+}
+
+}  // namespace app

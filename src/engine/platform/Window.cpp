@@ -1,0 +1,115 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+void* MakeContext(SDL_Window* window, bool es) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  return SDL_GL_CreateContext(window);
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
+  // A mouse must never also count as a finger: the first touch and the mouse both drive the pointer.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Write(std::string("Window: no video (") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  const int w = std::clamp(settings.width, 64, 8192);
+  const int h = std::clamp(settings.height, 64, 8192);
+  SDL_Window* window =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window) {
+    Log::Write(std::string("Window: cannot open (") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  bool es = false;
+  void* context = MakeContext(window, false);
+  if (!context) {
+    Log::Write(std::string("Window: no OpenGL 3.3 core (") + SDL_GetError() + "); trying OpenGL ES 3.0");
+    es = true;
+    context = MakeContext(window, true);
+  }
+  if (!context) {
+    Log::Write(std::string("Window: no OpenGL context (") + SDL_GetError() + ")");
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(window, context);
+  if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+  Log::Write(std::string("Window: ") + SDL_GetCurrentVideoDriver() + ", " +
+             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return std::unique_ptr<Window>(new Window(window, context, es));
+}
+
+Window::Window(SDL_Window* window, void* context, bool es) : window_(window), context_(context), es_(es) {}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::pixelWidth() const {
+  int w = 0;
+  int h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::pixelHeight() const {
+  int w = 0;
+  int h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+std::uint32_t Window::id() const { return SDL_GetWindowID(window_); }
+
+void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Write(std::string("Window: cannot switch full screen (") + SDL_GetError() + ")");
+    fullscreen_ = !fullscreen_;
+  }
+}
+
+std::vector<std::uint8_t> Window::ReadPixels() const {
+  const int w = pixelWidth();
+  const int h = pixelHeight();
+  std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(w) * h * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<std::uint8_t> topDown(bottomUp.size());
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(bottomUp.data() + static_cast<std::size_t>(h - 1 - y) * row, row,
+                topDown.data() + static_cast<std::size_t>(y) * row);
+  }
+  return topDown;
+}
+
+}  // namespace engine

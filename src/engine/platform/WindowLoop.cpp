@@ -1,0 +1,96 @@
+#include "engine/platform/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+namespace {
+constexpr double kScreenshotFrameSeconds = 1.0 / 60.0;
+}
+
+WindowLoop::WindowLoop(Runtime& runtime, Window& window)
+    : runtime_(runtime), window_(window), renderer_(std::make_unique<Renderer>()) {
+  Screen::SetSize(window_.pixelWidth(), window_.pixelHeight());
+}
+
+WindowLoop::~WindowLoop() = default;
+
+bool WindowLoop::PumpEvents() {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::SetSize(window_.pixelWidth(), window_.pixelHeight());
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!paused_) runtime_.SetApplicationPaused(paused_ = true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+            if (paused_) runtime_.SetApplicationPaused(paused_ = false);
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.ToggleFullscreen();
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void WindowLoop::Render() { renderer_->Render(window_.pixelWidth(), window_.pixelHeight()); }
+
+int WindowLoop::Run(const WindowLoopOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  const bool screenshot = !options.screenshot.empty();
+  const long long screenshotFrames =
+      std::max(1LL, std::llround(std::max(0.0, options.screenshotAt) / kScreenshotFrameSeconds));
+  long long frame = 0;
+  auto last = Clock::now();
+  while (PumpEvents() && !Application::quitRequested()) {
+    const auto start = Clock::now();
+    const double seconds = screenshot ? kScreenshotFrameSeconds : std::chrono::duration<double>(start - last).count();
+    last = start;
+    runtime_.RunFrame(seconds);
+    ++frame;
+    Render();
+    if (screenshot && frame >= screenshotFrames) {
+      const bool written =
+          PngFile::Write(options.screenshot, window_.pixelWidth(), window_.pixelHeight(), window_.ReadPixels());
+      if (written) Log::Write("Screenshot written: " + options.screenshot.string());
+      return written ? 0 : 1;
+    }
+    window_.Swap();
+    const int target = Application::targetFrameRate();
+    if (!screenshot && target > 0) {
+      const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+      std::this_thread::sleep_until(due);
+    }
+  }
+  return 0;
+}
+
+}  // namespace engine

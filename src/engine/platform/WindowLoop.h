@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+class Renderer;
+class Runtime;
+class Window;
+
+/// What a windowed run does besides playing.
+struct WindowLoopOptions {
+  /// When set, the loop advances a fixed 1/60 s per frame, writes this PNG after `screenshotAt`
+  /// simulated seconds and quits.
+  std::filesystem::path screenshot;
+  double screenshotAt = 0;
+};
+
+/// The windowed player loop: SDL events to the runtime (pointer, keys, pause, resize, F11), one
+/// runtime frame, then the renderer into the window, paced by vsync and the target frame rate.
+class WindowLoop {
+ public:
+  /// Both must outlive the loop; the window's GL context must be current.
+  WindowLoop(Runtime& runtime, Window& window);
+  ~WindowLoop();
+  WindowLoop(const WindowLoop&) = delete;
+  WindowLoop& operator=(const WindowLoop&) = delete;
+
+  /// Runs until the window closes or the game quits. Returns the process exit code (1 when a
+  /// screenshot could not be written).
+  int Run(const WindowLoopOptions& options);
+
+  /// Hands this frame's SDL events to the runtime. False once the window was asked to close.
+  bool PumpEvents();
+  /// Draws the current state into the back buffer (no swap).
+  void Render();
+
+  Renderer& renderer() { return *renderer_; }
+
+ private:
+  Runtime& runtime_;
+  Window& window_;
+  std::unique_ptr<Renderer> renderer_;
+  bool paused_ = false;
+};
+
+}  // namespace engine
