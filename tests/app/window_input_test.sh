@@ -11,8 +11,21 @@ for tool in xvfb-run xdotool; do
     exit 77
   fi
 done
-if [ -z "${SWITCHYARD_IN_XVFB:-}" ]; then
-  SWITCHYARD_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+# xvfb-run -a can hand out the display number of another server starting at the same moment; the
+# run inside then finds no server it may use, leaves this mark, and a new server is tried.
+if [ -z "${SWITCHYARD_NO_SERVER:-}" ]; then
+  SWITCHYARD_NO_SERVER=$(mktemp -u)
+  export SWITCHYARD_NO_SERVER
+  for attempt in 1 2 3; do
+    rm -f "$SWITCHYARD_NO_SERVER"
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+    code=$?
+    [ -f "$SWITCHYARD_NO_SERVER" ] || exit $code
+    rm -f "$SWITCHYARD_NO_SERVER"
+    echo "attempt $attempt: no usable X server; trying another" >&2
+  done
+  echo "FAIL: no X server could be started" >&2
+  exit 1
 fi
 
 work=$(mktemp -d)
@@ -51,7 +64,10 @@ GESTURES
 
 # Keep the pointer off the window while it opens, so that only our moves reach it (-noreset: a
 # server that resets when its last client leaves would put the pointer back in the middle).
-xdotool mousemove 0 0 || fail "xdotool cannot reach the X server"
+if ! xdotool mousemove 0 0; then
+  : >"$SWITCHYARD_NO_SERVER"
+  exit 1
+fi
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$probe" "$work/window.txt" --size ${width}x$height \
   --data-dir "$work/data" 2>"$work/probe.err" &
 pid=$!
