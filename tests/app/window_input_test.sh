@@ -103,8 +103,12 @@ while IFS='|' read -r gesture scripted; do
   # One gesture per headless frame (1/60 s), as in the window where each waited for the last.
   echo "$(awk "BEGIN { print $n / 10 }") $scripted" >>"$work/script.txt"
 done <"$work/gestures"
-kill "$pid" && wait "$pid"
+# SDL turns the signal into a quit: the probe ends as a closed window would, with status 0.
+kill "$pid"
+wait "$pid"
+code=$?
 pid=""
+[ $code -eq 0 ] || fail "the windowed probe exited with status $code"
 
 "$probe" "$work/headless.txt" --headless --script "$work/script.txt" --seconds 1.5 \
   --size ${width}x$height --data-dir "$work/data" >/dev/null 2>"$work/probe.err" ||

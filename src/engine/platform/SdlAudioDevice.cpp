@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLifetime.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ constexpr Uint16 kBufferSamples = 512;
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (!StartSdl(SDL_INIT_AUDIO)) {
     Log::Write(std::string("Sound: no audio (") + SDL_GetError() + "); playing silently");
     return nullptr;
   }
@@ -46,7 +47,7 @@ SdlAudioDevice::SdlAudioDevice() : mixer_(kSampleRate) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  StopSdl(SDL_INIT_AUDIO);
 }
 
 void SdlAudioDevice::Mix(std::span<const AudioVoice> voices, float /*seconds*/) {
