@@ -51,6 +51,17 @@ Vec2 WindowInput::ToScreen(float x, float y, int windowWidth, int windowHeight) 
   return {x * sx, static_cast<float>(Screen::height() - 1) - y * sy};
 }
 
+void WindowInput::Queue(InputEvent::Type type, Vec2 position) {
+  last_ = position;
+  Input::Queue({type, position});
+}
+
+void WindowInput::LetGo() {
+  if (owner_ == Owner::None) return;
+  owner_ = Owner::None;
+  Queue(InputEvent::PointerUp, last_);
+}
+
 bool WindowInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) {
   const auto mouseAt = [&](int x, int y) {
     return ToScreen(static_cast<float>(x), static_cast<float>(y), windowWidth, windowHeight);
@@ -66,35 +77,35 @@ bool WindowInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) 
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (down && owner_ == Owner::None) {
         owner_ = Owner::Mouse;
-        Input::Queue({InputEvent::PointerDown, mouseAt(e.button.x, e.button.y)});
+        Queue(InputEvent::PointerDown, mouseAt(e.button.x, e.button.y));
       } else if (!down && owner_ == Owner::Mouse) {
         owner_ = Owner::None;
-        Input::Queue({InputEvent::PointerUp, mouseAt(e.button.x, e.button.y)});
+        Queue(InputEvent::PointerUp, mouseAt(e.button.x, e.button.y));
       }
       return true;
     }
     case SDL_MOUSEMOTION:
       // A hovering mouse moves the pointer too, as long as no finger holds it.
       if (e.motion.which != SDL_TOUCH_MOUSEID && owner_ != Owner::Finger) {
-        Input::Queue({InputEvent::PointerMove, mouseAt(e.motion.x, e.motion.y)});
+        Queue(InputEvent::PointerMove, mouseAt(e.motion.x, e.motion.y));
       }
       return true;
     case SDL_FINGERDOWN:
       if (owner_ == Owner::None) {
         owner_ = Owner::Finger;
         finger_ = e.tfinger.fingerId;
-        Input::Queue({InputEvent::PointerDown, fingerAt(e.tfinger.x, e.tfinger.y)});
+        Queue(InputEvent::PointerDown, fingerAt(e.tfinger.x, e.tfinger.y));
       }
       return true;
     case SDL_FINGERMOTION:
       if (owner_ == Owner::Finger && e.tfinger.fingerId == finger_) {
-        Input::Queue({InputEvent::PointerMove, fingerAt(e.tfinger.x, e.tfinger.y)});
+        Queue(InputEvent::PointerMove, fingerAt(e.tfinger.x, e.tfinger.y));
       }
       return true;
     case SDL_FINGERUP:
       if (owner_ == Owner::Finger && e.tfinger.fingerId == finger_) {
         owner_ = Owner::None;
-        Input::Queue({InputEvent::PointerUp, fingerAt(e.tfinger.x, e.tfinger.y)});
+        Queue(InputEvent::PointerUp, fingerAt(e.tfinger.x, e.tfinger.y));
       }
       return true;
     case SDL_KEYDOWN:

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 
 union SDL_Event;
@@ -21,12 +22,19 @@ class WindowInput {
   /// size in pixels may exceed on a high-density display. True when the event was input.
   bool Handle(const SDL_Event& event, int windowWidth, int windowHeight);
 
+  /// Lifts a held pointer where it last was: the window lost focus or was minimised, and its button
+  /// or finger may be released where the window never hears of it.
+  void LetGo();
+
   /// A window point (screen units from the top-left) in Screen pixels from the bottom-left.
   static Vec2 ToScreen(float x, float y, int windowWidth, int windowHeight);
 
  private:
   enum class Owner : std::uint8_t { None, Mouse, Finger };
+  void Queue(InputEvent::Type type, Vec2 position);
+
   Owner owner_ = Owner::None;
+  Vec2 last_{0.0f};
   std::int64_t finger_ = 0;  // SDL's id of the finger that owns the pointer
 };
 

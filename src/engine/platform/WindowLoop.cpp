@@ -41,6 +41,7 @@ bool WindowLoop::PumpEvents() {
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
+            input_.LetGo();
             if (!paused_) runtime_.SetApplicationPaused(paused_ = true);
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:

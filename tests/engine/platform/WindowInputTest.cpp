@@ -107,6 +107,22 @@ TEST_F(WindowInputTest, TheFirstFingerOwnsThePointerUntilItLifts) {
   EXPECT_EQ(Pointer(), "DH-") << "the mouse may press once the finger is gone";
 }
 
+TEST_F(WindowInputTest, LosingTheWindowLiftsAHeldPointerWhereItWas) {
+  input.LetGo();
+  EXPECT_EQ(Input::queuedCount(), 0) << "nothing held, nothing to lift";
+  Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+  Send(Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f));
+  Frame();
+  input.LetGo();
+  Frame();
+  EXPECT_EQ(Pointer(), "--U");
+  EXPECT_EQ(Input::mousePosition(), Vec2(135, 479));
+  Send(Finger(SDL_FINGERUP, 7, 0.9f, 0.9f));
+  Frame();
+  EXPECT_EQ(Pointer(), "---") << "the finger's own lift, heard later, is no second release";
+  EXPECT_EQ(Input::mousePosition(), Vec2(135, 479));
+}
+
 TEST_F(WindowInputTest, KeysGoDownAndUpAndRepeatsAreIgnored) {
   Send(KeyEvent(SDL_KEYDOWN, SDLK_LEFT));
   Frame();
