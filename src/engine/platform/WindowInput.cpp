@@ -62,7 +62,7 @@ void WindowInput::LetGo() {
   Queue(InputEvent::PointerUp, last_);
 }
 
-bool WindowInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) {
+void WindowInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) {
   const auto mouseAt = [&](int x, int y) {
     return ToScreen(static_cast<float>(x), static_cast<float>(y), windowWidth, windowHeight);
   };
@@ -73,7 +73,7 @@ bool WindowInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // Mouse events that SDL made up from a touch: the finger itself is already counted.
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (down && owner_ == Owner::None) {
         owner_ = Owner::Mouse;
@@ -82,43 +82,43 @@ bool WindowInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) 
         owner_ = Owner::None;
         Queue(InputEvent::PointerUp, mouseAt(e.button.x, e.button.y));
       }
-      return true;
+      break;
     }
     case SDL_MOUSEMOTION:
       // A hovering mouse moves the pointer too, as long as no finger holds it.
       if (e.motion.which != SDL_TOUCH_MOUSEID && owner_ != Owner::Finger) {
         Queue(InputEvent::PointerMove, mouseAt(e.motion.x, e.motion.y));
       }
-      return true;
+      break;
     case SDL_FINGERDOWN:
       if (owner_ == Owner::None) {
         owner_ = Owner::Finger;
         finger_ = e.tfinger.fingerId;
         Queue(InputEvent::PointerDown, fingerAt(e.tfinger.x, e.tfinger.y));
       }
-      return true;
+      break;
     case SDL_FINGERMOTION:
       if (owner_ == Owner::Finger && e.tfinger.fingerId == finger_) {
         Queue(InputEvent::PointerMove, fingerAt(e.tfinger.x, e.tfinger.y));
       }
-      return true;
+      break;
     case SDL_FINGERUP:
       if (owner_ == Owner::Finger && e.tfinger.fingerId == finger_) {
         owner_ = Owner::None;
         Queue(InputEvent::PointerUp, fingerAt(e.tfinger.x, e.tfinger.y));
       }
-      return true;
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (e.key.repeat) return true;
+      if (e.key.repeat) return;
       const Key key = KeyFromSdl(e.key.keysym.sym);
       if (key != Key::None) {
         Input::Queue({e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, {}, key});
       }
-      return true;
+      break;
     }
     default:
-      return false;
+      break;
   }
 }
 

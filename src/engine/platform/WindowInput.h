@@ -19,8 +19,8 @@ Key KeyFromSdl(std::int32_t keycode);
 class WindowInput {
  public:
   /// `windowWidth` x `windowHeight`: the window in SDL's coordinates (screen units), which Screen's
-  /// size in pixels may exceed on a high-density display. True when the event was input.
-  bool Handle(const SDL_Event& event, int windowWidth, int windowHeight);
+  /// size in pixels may exceed on a high-density display. Events that are no input are ignored.
+  void Handle(const SDL_Event& event, int windowWidth, int windowHeight);
 
   /// Lifts a held pointer where it last was: the window lost focus or was minimised, and its button
   /// or finger may be released where the window never hears of it.
