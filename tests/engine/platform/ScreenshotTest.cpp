@@ -54,34 +54,21 @@ class Picture {
   int height_ = 0;
 };
 
-bool Sky(Rgb c) {
-  return c.b > 170 && c.b > c.r + 25;
-}
-bool Gold(Rgb c) {
-  return c.r > 190 && c.g > 120 && c.g < 230 && c.b < 90 && c.r > c.g;
-}
-bool Sleeper(Rgb c) {
-  return c.r > c.g + 15 && c.g > c.b + 8 && c.r < 170 && c.r > 50;
-}
-bool Rail(Rgb c) {
-  return c.r > 150 && std::abs(c.r - c.b) < 30 && std::abs(c.r - c.g) < 20;
-}
-bool RunnerShirt(Rgb c) {
-  return c.r > 180 && c.g > 60 && c.g < 150 && c.b < 70;
-}
-bool RunnerTrousers(Rgb c) {
-  return c.b > 100 && c.b > c.r + 50 && c.r < 90;
-}
+bool Sky(Rgb c) { return c.b > 170 && c.b > c.r + 25; }
+bool Gold(Rgb c) { return c.r > 190 && c.g > 120 && c.g < 230 && c.b < 90 && c.r > c.g; }
+bool Sleeper(Rgb c) { return c.r > c.g + 15 && c.g > c.b + 8 && c.r < 170 && c.r > 50; }
+bool Rail(Rgb c) { return c.r > 150 && std::abs(c.r - c.b) < 30 && std::abs(c.r - c.g) < 20; }
+bool RunnerShirt(Rgb c) { return c.r > 180 && c.g > 60 && c.g < 150 && c.b < 70; }
+bool RunnerTrousers(Rgb c) { return c.b > 100 && c.b > c.r + 50 && c.r < 90; }
 
 Picture Shoot(const std::string& name, const std::string& size) {
   const auto dir = std::filesystem::path(::testing::TempDir()) / "switchyard-shots";
   std::filesystem::create_directories(dir);
   const auto file = dir / (name + ".png");
   std::filesystem::remove(file);
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
-                              SWITCHYARD_EXE + "' --scene showcase --size " + size +
-                              " --at 1 --screenshot '" + file.string() + "' --data-dir '" +
-                              (dir / ("data-" + name)).string() + "'";
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + SWITCHYARD_EXE +
+                              "' --scene showcase --size " + size + " --at 1 --screenshot '" + file.string() +
+                              "' --data-dir '" + (dir / ("data-" + name)).string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return Picture(file);
 }
@@ -98,13 +85,9 @@ void ExpectShowcase(const Picture& p, const char* orientation) {
   EXPECT_GT(p.Share(0.4, 0.6, 0.6, 0.9, RunnerTrousers), 0.02) << "the runner's blue trousers";
 }
 
-TEST(Screenshot, ShowcasePortrait) {
-  ExpectShowcase(Shoot("portrait", "540x960"), "portrait 540x960");
-}
+TEST(Screenshot, ShowcasePortrait) { ExpectShowcase(Shoot("portrait", "540x960"), "portrait 540x960"); }
 
-TEST(Screenshot, ShowcaseLandscape) {
-  ExpectShowcase(Shoot("landscape", "1280x720"), "landscape 1280x720");
-}
+TEST(Screenshot, ShowcaseLandscape) { ExpectShowcase(Shoot("landscape", "1280x720"), "landscape 1280x720"); }
 
 }  // namespace
 }  // namespace engine
