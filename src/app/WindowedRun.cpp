@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/runtime/Runtime.h"
@@ -26,6 +27,8 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   settings.screenWidth = window->pixelWidth();
   settings.screenHeight = window->pixelHeight();
   engine::Runtime runtime(std::move(settings));
+  // A screenshot is a picture: no one listens, and a sound card would only add start-up time.
+  if (options.screenshot.empty()) runtime.audio().SetBackend(engine::SdlAudioDevice::Open());
   const int first = options.scene.empty() ? 0 : runtime.sceneManager().IndexOf(options.scene);
   if (!runtime.LoadFirstScene(first)) {
     std::fprintf(stderr, "switchyard: no scene named '%s'\n", options.scene.c_str());

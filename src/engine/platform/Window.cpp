@@ -4,8 +4,16 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLifetime.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace engine {
 
@@ -16,13 +24,34 @@ void* MakeContext(SDL_Window* window, bool es) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   return SDL_GL_CreateContext(window);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer cannot look into a library that has been unloaded: when EGL or GLX unload Mesa's
+// driver at exit, the driver's live allocations would be reported as leaks. Under the sanitizers the
+// driver stays loaded to the end of the process.
+void KeepGlDriverLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* found) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("_dri.so") != std::string::npos)
+          static_cast<std::vector<std::string>*>(found)->push_back(name);
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers)
+    dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepGlDriverLoaded() {}
+#endif
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   // A mouse must never also count as a finger: the first touch and the mouse both drive the pointer.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (!StartSdl(SDL_INIT_VIDEO)) {
     Log::Write(std::string("Window: no video (") + SDL_GetError() + ")");
     return nullptr;
   }
@@ -39,6 +68,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) {
     Log::Write(std::string("Window: cannot open (") + SDL_GetError() + ")");
+    StopSdl(SDL_INIT_VIDEO);
     return nullptr;
   }
   bool es = false;
@@ -51,9 +81,11 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   if (!context) {
     Log::Write(std::string("Window: no OpenGL context (") + SDL_GetError() + ")");
     SDL_DestroyWindow(window);
+    StopSdl(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GL_MakeCurrent(window, context);
+  KeepGlDriverLoaded();
   if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   if (!settings.vsync) SDL_GL_SetSwapInterval(0);
   Log::Write(std::string("Window: ") + SDL_GetCurrentVideoDriver() + ", " +
@@ -67,7 +99,19 @@ Window::Window(SDL_Window* window, void* context, bool es) : window_(window), co
 Window::~Window() {
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  StopSdl(SDL_INIT_VIDEO);
+}
+
+int Window::width() const {
+  int w = 0;
+  SDL_GetWindowSize(window_, &w, nullptr);
+  return w;
+}
+
+int Window::height() const {
+  int h = 0;
+  SDL_GetWindowSize(window_, nullptr, &h);
+  return h;
 }
 
 int Window::pixelWidth() const {

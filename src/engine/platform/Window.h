@@ -29,6 +29,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  /// Size in screen units, SDL's coordinates for the mouse.
+  int width() const;
+  int height() const;
   /// Size of the framebuffer in pixels.
   int pixelWidth() const;
   int pixelHeight() const;

@@ -41,6 +41,7 @@ bool WindowLoop::PumpEvents() {
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
+            input_.LetGo();
             if (!paused_) runtime_.SetApplicationPaused(paused_ = true);
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -53,8 +54,10 @@ bool WindowLoop::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.ToggleFullscreen();
+        input_.Handle(e, window_.width(), window_.height());
         break;
       default:
+        input_.Handle(e, window_.width(), window_.height());
         break;
     }
   }

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/platform/WindowInput.h"
+
 namespace engine {
 
 class Renderer;
@@ -41,6 +43,7 @@ class WindowLoop {
   Runtime& runtime_;
   Window& window_;
   std::unique_ptr<Renderer> renderer_;
+  WindowInput input_;
   bool paused_ = false;
 };
 
