@@ -83,23 +83,14 @@ bool ButtonGreen(Rgb c) {
   return c.g > 120 && c.g > c.r + 50 && c.g > c.b + 50;
 }
 
-#ifdef SWITCHYARD_SANITIZED
-// Mesa's software driver leaks a few hundred bytes per process and is unloaded before LeakSanitizer
-// reports, so its frames cannot be suppressed by name (an empty scene shows the same leak). Address
-// and undefined-behaviour checks stay on in the child; leaks of our own code are caught headless.
-constexpr const char* kChildEnvironment = "ASAN_OPTIONS=detect_leaks=0";
-#else
-constexpr const char* kChildEnvironment = "";
-#endif
-
 Picture Shoot(const std::string& name, const std::string& size) {
   const auto dir = std::filesystem::path(::testing::TempDir()) / "switchyard-shots";
   std::filesystem::create_directories(dir);
   const auto file = dir / (name + ".png");
   std::filesystem::remove(file);
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                              kChildEnvironment + " '" + SWITCHYARD_EXE + "' --scene showcase --size " +
-                              size + " --at 1 --screenshot '" + file.string() + "' --data-dir '" +
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
+                              SWITCHYARD_EXE + "' --scene showcase --size " + size +
+                              " --at 1 --screenshot '" + file.string() + "' --data-dir '" +
                               (dir / ("data-" + name)).string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return Picture(file);
