@@ -90,6 +90,9 @@ bool Loops(RigMotion m) {
 std::shared_ptr<const engine::AnimatorController> RunnerAnimatorController() {
   engine::AnimatorControllerSettings s{.name = "runner", .defaultState = "idle"};
   s.parameters.push_back({"play"});
+  // Set by the runner but leading nowhere yet: declared so that setting them is no mistake.
+  s.parameters.push_back({"down"});
+  s.parameters.push_back({"cash"});
   std::vector<std::string> stronger;
   for (const Entry& e : Entries()) {
     for (const char* flag : e.flags) {

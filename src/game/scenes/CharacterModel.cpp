@@ -3,31 +3,38 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/content/CharacterLook.h"
+#include "game/content/CharacterRig.h"
+#include "game/content/RigAnimation.h"
+#include "game/content/RunnerAnimator.h"
 
 namespace game {
 
-std::shared_ptr<const engine::AnimatorController> RunnerController() {
-  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-    engine::AnimatorControllerSettings settings{.name = "runner"};
-    for (const char* flag : {"jump", "down", "cash", "die", "nam", "downhavevan", "roll", "muvinftoright",
-                             "muvingtolef", "phaitruot", "traitruot", "van"}) {
-      settings.parameters.push_back({.name = flag, .type = engine::AnimatorParameterType::Bool});
-    }
-    settings.states.push_back({.name = "run", .length = 0.66f, .loop = true});
-    return engine::AnimatorController::Create(std::move(settings));
-  }();
-  return controller;
+namespace {
+
+/// The standing capsule's bottom lies this far below the runner's origin.
+constexpr float kFeetBelowOrigin = 0.965f;
+
+CharacterLook LookOf(std::string_view name) {
+  for (CharacterLook look : {CharacterLook::Boy(), CharacterLook::Girl(), CharacterLook::Bear()}) {
+    if (look.name == name) return look;
+  }
+  CharacterLook look = CharacterLook::Boy();
+  look.name = std::string(name);
+  return look;
 }
+
+}  // namespace
 
 engine::GameObject& BuildCharacterModel(engine::Scene& scene, engine::Transform& runner,
                                         std::string_view name) {
-  engine::GameObject& model = scene.CreateObject(std::string(name), &runner);
-  model.transform().SetLocalPosition({0, -1, 0});
-  model.AddComponent<engine::Animator>().SetController(RunnerController());
+  CharacterRig& rig = CharacterRig::Build(scene, &runner, LookOf(name));
+  engine::GameObject& model = rig.gameObject();
+  model.transform().SetLocalPosition({0, -kFeetBelowOrigin, 0});
+  model.AddComponent<engine::Animator>().SetController(RunnerAnimatorController());
+  model.AddComponent<RigAnimation>();
   return model;
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/DevRunStart.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "game/runner/Playermuving.h"
 
@@ -9,6 +10,10 @@ void DevRunStart::Update() {
   if (Playermuving::isplay || !engine::Input::GetKeyDown(engine::Key::Return)) return;
   Playermuving::isplay = true;
   Playermuving::speedmuving = kRunSpeed;
+  // The opening sequence that will start runs sets "play" too: the model leaves its idle stance.
+  if (const Playermuving* runner = Playermuving::player.get()) {
+    if (engine::Animator* animator = runner->animationPlayer.get()) animator->SetBool("play", true);
+  }
 }
 
 }  // namespace game

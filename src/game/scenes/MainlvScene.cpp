@@ -5,12 +5,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "game/runner/Playermuving.h"
 #include "game/runner/SwipeControls.h"
 #include "game/runner/input.h"
 #include "game/scenes/CharacterModel.h"
 #include "game/scenes/DevRunStart.h"
 #include "game/scenes/FollowCamera.h"
+#include "game/scenes/YardScenery.h"
 #include "game/track/Manageritem.h"
 #include "game/ui/StoredKeys.h"
 #include "game/ui/UImanager.h"
@@ -31,7 +33,7 @@ constexpr float kGroundBlock = 80;
 constexpr int kGroundBlocks = 50;
 /// Where the first block begins: behind the start, so that no seam lies under the waiting runner.
 constexpr float kGroundStart = -60;
-constexpr float kLanes[] = {-2.5f, 0.0f, 2.5f};
+using yard::kLanes;
 /// Each character's model is named like its ownership key.
 constexpr std::string_view kCharacters[] = {storedkey::nvchinh, storedkey::nvgirl, storedkey::nvgau};
 
@@ -44,6 +46,13 @@ void BuildGround(engine::Scene& scene) {
     block.transform().SetPosition(
         {0, kGroundTop - 0.5f, kGroundStart + (static_cast<float>(i) + 0.5f) * kGroundBlock});
     block.AddComponent<engine::BoxCollider>().SetSize({14, 1, kGroundBlock});
+  }
+  // The yard's look, its ground level with the physical one.
+  static_assert(kGroundBlock == yard::kStretchLength);
+  GameObject& scenery = scene.CreateObject("scenery");
+  scenery.transform().SetPosition({0, kGroundTop, 0});
+  for (int i = 0; i < kGroundBlocks; ++i) {
+    yard::BuildStretch(scene, kGroundStart + static_cast<float>(i) * kGroundBlock, i, &scenery.transform());
   }
   GameObject& lanes = scene.CreateObject("lanes");
   for (float x : kLanes) {
@@ -94,8 +103,18 @@ void BuildMainlv(engine::Scene& scene) {
   controls.AddComponent<input>();
   controls.AddComponent<DevRunStart>();
 
+  yard::BuildDaylight(scene);
   GameObject& camera = scene.CreateObject("Main Camera");
-  camera.AddComponent<FollowCamera>().target = &runner.transform();
+  camera.tag = "MainCamera";
+  auto& follow = camera.AddComponent<FollowCamera>();
+  follow.target = &runner.transform();
+  // Behind and above the runner, as the showcase frames it.
+  follow.offset = {0, 5.0f, -6.5f};
+  follow.lookAhead = {0, 1.0f, 10};
+  engine::Camera& view = camera.AddComponent<engine::Camera>();
+  view.fieldOfView = 62;
+  view.maxHorizontalFieldOfView = 72;
+  view.farClipPlane = 200;
 }
 
 }  // namespace game

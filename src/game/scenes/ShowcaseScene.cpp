@@ -4,9 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,6 +22,7 @@
 #include "game/content/Spinner.h"
 #include "game/content/UiSprites.h"
 #include "game/scenes/ShowcaseDirector.h"
+#include "game/scenes/YardScenery.h"
 
 namespace game {
 
@@ -31,43 +30,11 @@ using engine::GameObject;
 using engine::Vec3;
 
 namespace {
-constexpr float kLanes[3] = {-2.5f, 0.0f, 2.5f};
-
-GameObject& Place(engine::Scene& scene, const char* name, engine::MeshRef mesh, engine::MaterialRef material,
-                  Vec3 position, Vec3 euler = Vec3(0)) {
-  GameObject& go = scene.CreateObject(name);
-  go.transform().SetLocalPosition(position);
-  go.transform().SetLocalEulerAngles(euler);
-  go.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-  return go;
-}
-
-/// Scenery whose shadow would fall only on itself or out of sight: leaving it out of the shadow map
-/// halves the shadow pass, the dearest part of a frame on a software renderer.
-GameObject& PlaceUnshadowed(engine::Scene& scene, const char* name, engine::MeshRef mesh,
-                            engine::MaterialRef material, Vec3 position) {
-  GameObject& go = Place(scene, name, std::move(mesh), std::move(material), position);
-  go.GetComponent<engine::MeshRenderer>()->castShadows = false;
-  return go;
-}
+using yard::kLanes;
+using yard::Place;
 
 void BuildYard(engine::Scene& scene) {
-  for (float x : kLanes)
-    PlaceUnshadowed(scene, "track", Props::TrackLane(), ContentMaterials::Plain(), {x, 0, -10});
-  for (float side : {-1.0f, 1.0f}) {
-    PlaceUnshadowed(scene, "ground", Props::Ground(), ContentMaterials::Floor(), {side * 24, 0, -10});
-    Place(scene, "wall", Props::SideWall(), ContentMaterials::Brick(), {side * 5.2f, 0, -10});
-    for (int i = 0; i < 5; ++i) {
-      const float z = 6 + 16.0f * static_cast<float>(i);
-      PlaceUnshadowed(scene, "building", Props::Building(2 + (i * 3 + (side > 0 ? 1 : 0)) % 4),
-                      ContentMaterials::Buildings(), {side * 12.5f, 0, z});
-      PlaceUnshadowed(scene, "tree", Props::Tree(), ContentMaterials::Forest(), {side * 7.2f, 0, z + 8});
-    }
-    for (int i = 0; i < 4; ++i) {
-      Place(scene, "powerpoles", Props::PowerPole(), ContentMaterials::Plain(),
-            {side * 4.3f, 0, 4 + 20.0f * static_cast<float>(i)});
-    }
-  }
+  yard::BuildStretch(scene, -10);
 }
 
 void BuildObstacles(engine::Scene& scene) {
@@ -152,20 +119,7 @@ engine::Animator& BuildCharacters(engine::Scene& scene) {
 }
 
 void BuildViewAndLight(engine::Scene& scene) {
-  engine::RenderSettings::ambientLight = {0.40f, 0.42f, 0.50f};
-  engine::RenderSettings::skyTopColor = {0.28f, 0.55f, 0.92f};
-  engine::RenderSettings::skyHorizonColor = {0.80f, 0.90f, 0.98f};
-  engine::RenderSettings::fog = true;
-  engine::RenderSettings::fogColor = {0.80f, 0.90f, 0.98f};
-  engine::RenderSettings::fogStartDistance = 45;
-  engine::RenderSettings::fogEndDistance = 140;
-
-  GameObject& sun = scene.CreateObject("Directional Light");
-  sun.transform().SetLocalEulerAngles({50, -35, 0});
-  engine::Light& light = sun.AddComponent<engine::Light>();
-  light.color = {1.0f, 0.96f, 0.86f};
-  light.intensity = 0.95f;
-  light.shadowStrength = 0.85f;
+  yard::BuildDaylight(scene);
 
   GameObject& cam = scene.CreateObject("Main Camera");
   cam.tag = "MainCamera";

@@ -1,0 +1,78 @@
+#include "game/scenes/YardScenery.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/content/ContentMaterials.h"
+#include "game/content/Props.h"
+
+namespace game::yard {
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+/// Scenery whose shadow would fall only on itself or out of sight: leaving it out of the shadow map
+/// halves the shadow pass, the dearest part of a frame on a software renderer.
+GameObject& PlaceUnshadowed(engine::Scene& scene, const char* name, engine::MeshRef mesh,
+                            engine::MaterialRef material, Vec3 position, engine::Transform* parent) {
+  GameObject& go = Place(scene, name, std::move(mesh), std::move(material), position, Vec3(0), parent);
+  go.GetComponent<engine::MeshRenderer>()->castShadows = false;
+  return go;
+}
+
+}  // namespace
+
+GameObject& Place(engine::Scene& scene, const char* name, engine::MeshRef mesh, engine::MaterialRef material,
+                  Vec3 position, Vec3 euler, engine::Transform* parent) {
+  GameObject& go = scene.CreateObject(name, parent);
+  go.transform().SetLocalPosition(position);
+  go.transform().SetLocalEulerAngles(euler);
+  go.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+  return go;
+}
+
+void BuildStretch(engine::Scene& scene, float startZ, int variant, engine::Transform* parent) {
+  for (float x : kLanes)
+    PlaceUnshadowed(scene, "track", Props::TrackLane(), ContentMaterials::Plain(), {x, 0, startZ}, parent);
+  for (float side : {-1.0f, 1.0f}) {
+    PlaceUnshadowed(scene, "ground", Props::Ground(), ContentMaterials::Floor(), {side * 24, 0, startZ},
+                    parent);
+    Place(scene, "wall", Props::SideWall(), ContentMaterials::Brick(), {side * 5.2f, 0, startZ}, Vec3(0),
+          parent);
+    for (int i = 0; i < 5; ++i) {
+      const float z = startZ + 16 + 16.0f * static_cast<float>(i);
+      PlaceUnshadowed(scene, "building", Props::Building(2 + (i * 3 + variant + (side > 0 ? 1 : 0)) % 4),
+                      ContentMaterials::Buildings(), {side * 12.5f, 0, z}, parent);
+      PlaceUnshadowed(scene, "tree", Props::Tree(), ContentMaterials::Forest(), {side * 7.2f, 0, z + 8},
+                      parent);
+    }
+    for (int i = 0; i < 4; ++i) {
+      Place(scene, "powerpoles", Props::PowerPole(), ContentMaterials::Plain(),
+            {side * 4.3f, 0, startZ + 14 + 20.0f * static_cast<float>(i)}, Vec3(0), parent);
+    }
+  }
+}
+
+void BuildDaylight(engine::Scene& scene) {
+  engine::RenderSettings::ambientLight = {0.40f, 0.42f, 0.50f};
+  engine::RenderSettings::skyTopColor = {0.28f, 0.55f, 0.92f};
+  engine::RenderSettings::skyHorizonColor = {0.80f, 0.90f, 0.98f};
+  engine::RenderSettings::fog = true;
+  engine::RenderSettings::fogColor = {0.80f, 0.90f, 0.98f};
+  engine::RenderSettings::fogStartDistance = 45;
+  engine::RenderSettings::fogEndDistance = 140;
+
+  GameObject& sun = scene.CreateObject("Directional Light");
+  sun.transform().SetLocalEulerAngles({50, -35, 0});
+  engine::Light& light = sun.AddComponent<engine::Light>();
+  light.color = {1.0f, 0.96f, 0.86f};
+  light.intensity = 0.95f;
+  light.shadowStrength = 0.85f;
+}
+
+}  // namespace game::yard
