@@ -1,10 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -13,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FewMoversBroadphase.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -27,11 +26,6 @@ constexpr int kStaticGroup = 2;
 constexpr int kTriggerGroup = 4;
 constexpr int kAllGroups = kCarriedGroup | kStaticGroup | kTriggerGroup;
 
-// Bounds Bullet keeps for an object the game moves reach this many half sizes ahead of it in the
-// direction it moved, so one moving steadily is refiled in Bullet's tree every few steps instead
-// of every step.
-constexpr float kMovedPrediction = 8.0f;
-
 // The groups, and no pair between two parts of one body (user index 2 is the carrying body's id).
 class PairFilter final : public btOverlapFilterCallback {
  public:
@@ -45,39 +39,43 @@ class PairFilter final : public btOverlapFilterCallback {
   }
 };
 
-// Gives Bullet a pair for every leaf of a tree that overlaps the leaf it is run against, as Bullet
-// does for a leaf that moved.
-class PairFinder final : public btDbvt::ICollide {
- public:
-  explicit PairFinder(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}
-  using btDbvt::ICollide::Process;
-  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-    auto* pa = static_cast<btDbvtProxy*>(a->data);
-    auto* pb = static_cast<btDbvtProxy*>(b->data);
-    if (pa == pb) return;
-    broadphase_.m_paircache->addOverlappingPair(pa, pb);
-    ++broadphase_.m_newpairs;
-  }
+// Bounds of a loose object reach this much further than Bullet's would, against rounding.
+constexpr float kReachSlack = 0.01f;
 
- private:
-  btDbvtBroadphase& broadphase_;
-};
-
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 void EraseId(std::vector<std::uint32_t>& ids, std::uint32_t id) {
   if (auto it = std::find(ids.begin(), ids.end(), id); it != ids.end()) ids.erase(it);
 }
 }  // namespace
 
+// Bullet's world, with the loose objects sorted into and out of it once the bounds of what bodies
+// carry are known for the step (Bullet's own, moves included), just before it looks for pairs.
+class PhysicsWorld::SteppedWorld final : public btDiscreteDynamicsWorld {
+ public:
+  SteppedWorld(PhysicsWorld& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+               btConstraintSolver* solver, btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), owner_(owner) {}
+
+  void computeOverlappingPairs() override {
+    owner_.PlaceLoose();
+    btDiscreteDynamicsWorld::computeOverlappingPairs();
+  }
+
+ private:
+  PhysicsWorld& owner_;
+};
+
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       filter_(std::make_unique<PairFilter>()),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<FewMoversBroadphase>(kCarriedGroup)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<SteppedWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                            config_.get())) {
   assert(!current && "one physics world at a time");
   current = this;
   // Kinematic bodies and carried colliders meet statics on purpose; Bullet would print a warning.
@@ -87,6 +85,7 @@ PhysicsWorld::PhysicsWorld()
   // Statics and triggers sleep; those that move get their bounds updated when synced.
   world_->setForceUpdateAllAabbs(false);
   world_->setGravity(ToBullet(gravity_));
+  ReserveManifolds();
   proxies_.reserve(1024);
   proxies_.emplace_back();
   free_.reserve(256);
@@ -95,16 +94,36 @@ PhysicsWorld::PhysicsWorld()
   bodies_.reserve(64);
   carried_.reserve(64);
   moved_.reserve(1024);
+  loose_.reserve(1024);
+  reaches_.reserve(128);
 }
 
-PhysicsWorld::~PhysicsWorld() { current = nullptr; }
+PhysicsWorld::~PhysicsWorld() {
+  current = nullptr;
+}
+
+void PhysicsWorld::ReserveManifolds() {
+  // Bullet grows its list of contact manifolds as pairs come, and a pair gets one as soon as the
+  // bounds meet: growing the list once to a running game's size keeps the steps from allocating.
+  constexpr int kManifolds = 128;
+  btSphereShape shape(1.0f);
+  btCollisionObject standIn;
+  standIn.setCollisionShape(&shape);
+  btPersistentManifold* manifolds[kManifolds];
+  for (btPersistentManifold*& m : manifolds)
+    m = dispatcher_->getNewManifold(&standIn, &standIn);
+  for (btPersistentManifold* m : manifolds)
+    dispatcher_->releaseManifold(m);
+}
 
 PhysicsWorld& PhysicsWorld::Current() {
   assert(current && "no runtime is running");
   return *current;
 }
 
-bool PhysicsWorld::exists() { return current != nullptr; }
+bool PhysicsWorld::exists() {
+  return current != nullptr;
+}
 
 void PhysicsWorld::SetGravity(Vec3 gravity) {
   if (!Finite(gravity)) {
@@ -150,8 +169,9 @@ void PhysicsWorld::FreeRetired() {
     p.tag.clear();  // keeps the capacity for the next owner
     p.name.clear();
     p.body = p.prev = p.next = 0;
+    p.loose = -1;
     p.state = State::Out;
-    p.trigger = p.moved = p.warned = false;
+    p.parked = p.trigger = p.moved = p.warned = false;
     free_.push_back(id);
   }
   toFree_.clear();
@@ -207,7 +227,8 @@ bool PhysicsWorld::PoseOf(Proxy& p, Vec3 offset, btTransform& pose) {
   Vec3 position = p.transform->position();
   if (offset != Vec3(0.0f)) position += rotation * offset;  // most colliders are centred
   if (!Finite(position) || !std::isfinite(rotation.w)) {
-    if (!p.warned) Log::Write("Physics: \"" + p.transform->gameObject().name + "\" has a pose that is not finite");
+    if (!p.warned)
+      Log::Write("Physics: \"" + p.transform->gameObject().name + "\" has a pose that is not finite");
     p.warned = true;
     return false;
   }
@@ -247,7 +268,8 @@ void PhysicsWorld::Join(Collider& c) {
   p.trigger = c.trigger_;
   p.owner = go;
   p.body = body ? body->proxy_ : 0;
-  p.bodyOwner = body && &body->gameObject() != &go ? Handle<GameObject>(body->gameObject()) : Handle<GameObject>();
+  p.bodyOwner =
+      body && &body->gameObject() != &go ? Handle<GameObject>(body->gameObject()) : Handle<GameObject>();
   if (body && &body->gameObject() == &go && !c.trigger_) {
     p.state = State::InBody;
     Rebuild(*body);
@@ -268,18 +290,96 @@ void PhysicsWorld::AddAlone(std::uint32_t id) {
   o.setCollisionShape(c.shape_.get());
   o.setUserIndex(static_cast<int>(id));
   o.setUserIndex2(carried ? static_cast<int>(p.body) : -1);
+  p.object = &o;
+  p.state = State::InWorld;
+  Link(id);
+  if (!carried) {
+    AddLoose(id);
+    return;
+  }
   btTransform pose = btTransform::getIdentity();
   PoseOf(p, c.center_ * c.shapeScale_, pose);
   o.setWorldTransform(pose);
   o.setInterpolationWorldTransform(pose);
-  const int group = carried ? kCarriedGroup : p.trigger ? kTriggerGroup : kStaticGroup;
-  world_->addCollisionObject(&o, group, carried ? kAllGroups : kCarriedGroup);
-  // Carried ones move with their body and must meet sleeping statics, so they stay awake.
-  o.forceActivationState(carried ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-  p.object = &o;
-  p.state = State::InWorld;
-  if (carried) carried_.push_back(id);
-  Link(id);
+  world_->addCollisionObject(&o, kCarriedGroup, kAllGroups);
+  // They move with their body and must meet sleeping statics, so they stay awake.
+  o.forceActivationState(DISABLE_DEACTIVATION);
+  carried_.push_back(id);
+}
+
+// Loose objects.
+
+void PhysicsWorld::AddLoose(std::uint32_t id) {
+  Proxy& p = proxies_[id];
+  const Collider& c = *p.collider;
+  btVector3 centre;
+  btScalar radius;
+  c.shape_->getBoundingSphere(centre, radius);
+  Loose loose;
+  loose.id = id;
+  loose.reach = radius + centre.length() + glm::length(c.center_ * c.shapeScale_) +
+                gContactBreakingThreshold + kReachSlack;
+  Bound(loose);
+  p.loose = static_cast<int>(loose_.size());
+  p.parked = true;  // the next step places it
+  loose_.push_back(loose);
+}
+
+void PhysicsWorld::DropLoose(std::uint32_t id) {
+  Proxy& p = proxies_[id];
+  if (!p.parked) world_->removeCollisionObject(p.object);
+  p.parked = false;
+  const auto index = static_cast<std::size_t>(p.loose);
+  loose_[index] = loose_.back();
+  proxies_[loose_[index].id].loose = p.loose;
+  loose_.pop_back();
+  p.loose = -1;
+}
+
+void PhysicsWorld::Bound(Loose& loose) {
+  const Vec3 position = proxies_[loose.id].transform->position();
+  // Not finite: it stays where it was (the pose's own check reports it).
+  if (!Finite(position)) return;
+  loose.min = position - Vec3(loose.reach);
+  loose.max = position + Vec3(loose.reach);
+}
+
+void PhysicsWorld::PlaceLoose() {
+  reaches_.clear();
+  for (std::uint32_t id : carried_) {
+    const btBroadphaseProxy* bounds = proxies_[id].object->getBroadphaseHandle();
+    reaches_.push_back(FromBullet(bounds->m_aabbMin));
+    reaches_.push_back(FromBullet(bounds->m_aabbMax));
+  }
+  for (const Loose& loose : loose_) {
+    bool near = false;
+    for (std::size_t i = 0; i < reaches_.size() && !near; i += 2) {
+      near = glm::all(glm::lessThanEqual(loose.min, reaches_[i + 1])) &&
+             glm::all(glm::lessThanEqual(reaches_[i], loose.max));
+    }
+    if (near == proxies_[loose.id].parked) near ? Unpark(loose.id) : Park(loose.id);
+  }
+}
+
+void PhysicsWorld::Unpark(std::uint32_t id) {
+  Proxy& p = proxies_[id];
+  const Collider& c = *p.collider;
+  btTransform pose;
+  if (!PoseOf(p, c.center_ * c.shapeScale_, pose)) return;
+  btCollisionObject& o = *p.object;
+  o.setWorldTransform(pose);
+  o.setInterpolationWorldTransform(pose);
+  world_->addCollisionObject(&o, p.trigger ? kTriggerGroup : kStaticGroup, kCarriedGroup);
+  o.forceActivationState(ISLAND_SLEEPING);
+  world_->updateSingleAabb(&o);  // with the contact margin, as Bullet's own update gives
+  p.parked = false;
+}
+
+void PhysicsWorld::Park(std::uint32_t id) {
+  Proxy& p = proxies_[id];
+  // Its pairs go with it; none could have touched.
+  world_->removeCollisionObject(p.object);
+  p.parked = true;
 }
 
 void PhysicsWorld::Leave(Collider& c) {
@@ -290,8 +390,12 @@ void PhysicsWorld::Leave(Collider& c) {
   Snapshot(p);
   p.moved = false;
   if (p.state == State::InWorld) {
-    world_->removeCollisionObject(p.object);
-    if (p.body != 0) EraseId(carried_, id);
+    if (p.body != 0) {
+      world_->removeCollisionObject(p.object);
+      EraseId(carried_, id);
+    } else {
+      DropLoose(id);
+    }
     Unlink(id);
     p.object = nullptr;
     p.state = State::Out;
@@ -341,7 +445,8 @@ void PhysicsWorld::Join(Rigidbody& rb) {
 void PhysicsWorld::AddBody(Rigidbody& rb) {
   btRigidBody& body = *rb.body_;
   btCompoundShape& compound = *rb.compound_;
-  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   compound.recalculateLocalAabb();
   Proxy& p = proxies_[rb.proxy_];
   const Vec3 scale = glm::abs(p.transform->lossyScale());
@@ -349,7 +454,8 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     auto* c = dynamic_cast<Collider*>(component.get());
     if (!c || c->proxy_ == 0 || proxies_[c->proxy_].state != State::InBody) continue;
     if (c->shapeStale_ || c->shapeScale_ != scale) BuildShape(*c, scale);
-    compound.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(c->center_ * scale)), c->shape_.get());
+    compound.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(c->center_ * scale)),
+                           c->shape_.get());
   }
   rb.shapeScale_ = scale;
   // A body of one centred collider collides through that collider's own shape: Bullet's compound
@@ -399,7 +505,8 @@ void PhysicsWorld::Leave(Rigidbody& rb) {
   EraseId(bodies_, id);
   EraseId(carried_, id);
   btCompoundShape& compound = *rb.compound_;
-  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   compound.recalculateLocalAabb();
   rb.body_->setCollisionShape(&compound);  // never left pointing at a collider's shape
   RejoinBelow(rb.gameObject());
@@ -412,7 +519,8 @@ void PhysicsWorld::Forget(Rigidbody& rb) {
 }
 
 void PhysicsWorld::RejoinBelow(GameObject& object) {
-  for (Collider* c : object.GetComponentsInChildren<Collider>(true)) Rejoin(*c);
+  for (Collider* c : object.GetComponentsInChildren<Collider>(true))
+    Rejoin(*c);
 }
 
 void PhysicsWorld::ApplyGravity(Rigidbody& rb) {
@@ -432,7 +540,6 @@ void PhysicsWorld::Step(float seconds) {
   FreeRetired();
   SyncMoved();
   world_->stepSimulation(seconds, 0);
-  BalanceStaticTree();
   WriteBack();
   CollectPairs();
   toFree_.swap(dying_);
@@ -440,7 +547,6 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::SyncMoved() {
   if (moved_.empty()) return;
-  bool alonesMoved = false;
   for (std::size_t i = 0; i < moved_.size(); ++i) {
     const std::uint32_t id = moved_[i];
     Proxy& p = proxies_[id];
@@ -464,55 +570,16 @@ void PhysicsWorld::SyncMoved() {
         Rejoin(c);
         continue;
       }
+      if (p.loose >= 0) Bound(loose_[static_cast<std::size_t>(p.loose)]);
+      if (p.parked) continue;  // posed when it comes near
       btTransform pose;
       if (!PoseOf(p, c.center_ * scale, pose)) continue;
       p.object->setWorldTransform(pose);
       // Bullet updates the bounds of awake objects itself; a sleeping one would stay where it was.
-      if (!p.object->isActive()) {
-        RefileMoved(*p.object);
-        alonesMoved = true;
-      }
+      if (!p.object->isActive()) world_->updateSingleAabb(p.object);
     }
   }
   moved_.clear();
-  if (alonesMoved) PairMovedWithCarried();
-}
-
-void PhysicsWorld::RefileMoved(btCollisionObject& object) {
-  // Bullet would have the moved object search both of its trees for pairs, though it only ever
-  // pairs with what bodies carry (its group's mask): its bounds are updated quietly instead, and
-  // the carried side, which is few, searches for it afterwards.
-  broadphase_->m_deferedcollide = true;
-  broadphase_->setVelocityPrediction(kMovedPrediction);
-  world_->updateSingleAabb(&object);
-  broadphase_->setVelocityPrediction(0);
-  broadphase_->m_deferedcollide = false;
-}
-
-void PhysicsWorld::PairMovedWithCarried() {
-  // Everything that moved is in Bullet's tree of moving objects now (a move takes a leaf there).
-  // Carried objects move again in the step; Bullet searches for them then when they leave their
-  // bounds.
-  btDbvt& moving = broadphase_->m_sets[btDbvtBroadphase::DYNAMIC_SET];
-  PairFinder finder(*broadphase_);
-  for (std::uint32_t id : carried_) {
-    const auto* proxy = static_cast<const btDbvtProxy*>(proxies_[id].object->getBroadphaseHandle());
-    moving.collideTTpersistentStack(moving.m_root, proxy->leaf, finder);
-  }
-}
-
-void PhysicsWorld::BalanceStaticTree() {
-  // Bullet files objects that stopped moving into its tree of resting ones one by one, which for
-  // a level laid out along a line makes a tree as deep as a list; every search through it (a
-  // body moving, an object joining) then walks that list. Rebuilding it when its content changed
-  // and it grew too deep keeps those searches short.
-  btDbvt& resting = broadphase_->m_sets[btDbvtBroadphase::FIXED_SET];
-  if (resting.m_leaves == staticLeaves_) return;
-  staticLeaves_ = resting.m_leaves;
-  const int balanced = std::bit_width(static_cast<unsigned>(staticLeaves_));
-  // Small groups at the bottom are paired up by Bullet's exhaustive search, quadratic in their size.
-  constexpr int kExhaustiveBelow = 4;
-  if (btDbvt::maxdepth(resting.m_root) > 2 * balanced + 2) resting.optimizeTopDown(kExhaustiveBelow);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -550,14 +617,6 @@ void PhysicsWorld::CollectPairs() {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     // Resting contacts sit at a small positive distance: any point counts.
     if (m->getNumContacts() <= 0) continue;
-    // A shape that passed through another keeps a point that reads as deep inside it until Bullet
-    // drops the pair, which the bounds ahead of moved objects delay: the sides must still meet.
-    const btBroadphaseProxy* boundsA = m->getBody0()->getBroadphaseHandle();
-    const btBroadphaseProxy* boundsB = m->getBody1()->getBroadphaseHandle();
-    if (!TestAabbAgainstAabb2(boundsA->m_aabbMin, boundsA->m_aabbMax, boundsB->m_aabbMin,
-                              boundsB->m_aabbMax)) {
-      continue;
-    }
     std::uint32_t a = static_cast<std::uint32_t>(m->getBody0()->getUserIndex());
     std::uint32_t b = static_cast<std::uint32_t>(m->getBody1()->getUserIndex());
     const btManifoldPoint& point = m->getContactPoint(0);

@@ -212,8 +212,9 @@ TEST_P(PairEndTest, EndsWithOneExit) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, PairEndTest,
     ::testing::Values(
-        EndCase{"DisableCollider", [](GameObject& coin) { coin.GetComponent<BoxCollider>()->SetEnabled(false); },
-                false, true, true, 1},
+        EndCase{"DisableCollider",
+                [](GameObject& coin) { coin.GetComponent<BoxCollider>()->SetEnabled(false); }, false, true,
+                true, 1},
         EndCase{"Deactivate", [](GameObject& coin) { coin.SetActive(false); }, false, true, true, 0},
         EndCase{"Destroy", [](GameObject& coin) { Destroy(coin); }, true, false, false, 0},
         EndCase{"DestroyCollider", [](GameObject& coin) { Destroy(coin.GetComponent<BoxCollider>()); }, true,
@@ -296,8 +297,8 @@ TEST_F(ContactTest, TriggerMovedEveryStepIsMetOnceOnItsWay) {
   EXPECT_EQ(Find("Ball").transform().position(), Vec3(0.0f));
 }
 
-// A ball running along a long row of triggers meets every one of them, in order. Objects that
-// stay put are filed away in a tree of their own, which a long row in a line makes lopsided.
+// A ball running along a long row of triggers meets every one of them, in order, though each is
+// kept out of Bullet's world until the ball comes near.
 TEST_F(ContactTest, BallMeetsEveryTriggerOfALongRow) {
   constexpr int kGates = 60;
   Build([](Scene& scene) {
@@ -319,6 +320,66 @@ TEST_F(ContactTest, BallMeetsEveryTriggerOfALongRow) {
   EXPECT_EQ(ball.Count("TriggerExit"), kGates);
 }
 
+// Colliders whose objects stand far from a resting ball but whose shapes reach it, through their
+// centre, rotation, length or scale, each put there in one jump: entered in that very step.
+struct ReachCase {
+  const char* name;
+  Vec3 position;
+  Vec3 eulerDegrees;
+  float scale;
+  Vec3 centre;
+  Vec3 size;
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FarReachTest : public PhysicsTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(FarReachTest, EnteredInTheStepItIsPutThere) {
+  const ReachCase c = GetParam();
+  Build([c](Scene& scene) {
+    GameObject& gate = MakeBox(scene, "Gate", {0, 0, 100}, c.size, true);
+    gate.transform().SetLocalScale(Vec3(c.scale));
+    gate.GetComponent<BoxCollider>()->SetCenter(c.centre);
+    MakeBall(scene, "Ball", {0, 0, 0});
+  });
+  Steps(3);
+  ContactRecorder& ball = Recorder("Ball");
+  ASSERT_TRUE(ball.heard.empty());
+
+  Transform& gate = Find("Gate").transform();
+  gate.SetPosition(c.position);
+  gate.SetEulerAngles(c.eulerDegrees);
+  Steps(1);
+  ASSERT_EQ(ball.heard.size(), 1u);
+  EXPECT_EQ(ball.heard[0].what, "TriggerEnter");
+  EXPECT_EQ(ball.heard[0].step, Time::fixedStepCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reach, FarReachTest,
+    ::testing::Values(ReachCase{"Centre", {0, 0, 10}, {0, 0, 0}, 1, {0, 0, -10}, {1, 1, 1}},
+                      ReachCase{"TurnedCentre", {0, 0, 10}, {0, 180, 0}, 1, {0, 0, 10}, {1, 1, 1}},
+                      ReachCase{"TurnedLength", {6, 0, 0}, {0, 90, 0}, 1, {0, 0, 0}, {1, 1, 12}},
+                      ReachCase{"Scale", {0, 0, 1.8f}, {0, 0, 0}, 3, {0, 0, 0}, {1, 1, 1}}),
+    [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+
+// A fast ball and a wall scrolling towards it from far away (1 m closer per step) meet in the step
+// in which they first overlap (the ball's front at 79.7 m, the wall's at 79 m).
+TEST_F(ContactTest, FastBallMeetsAFarWallComingTowardsIt) {
+  Build([](Scene& scene) {
+    MakeBox(scene, "Wall", {0, 0, 100}, {4, 4, 2}).AddComponent<Scroller>().step = {0, 0, -0.2f};
+    MakeBall(scene, "Ball", {0, 0, 0}).GetComponent<Rigidbody>()->SetVelocity({0, 0, 40});
+  });
+  Steps(101);
+  ContactRecorder& ball = Recorder("Ball");
+  ASSERT_GE(ball.Count("CollisionEnter"), 1);
+  EXPECT_EQ(ball.First("CollisionEnter")->step, 100u);
+  EXPECT_EQ(ball.First("CollisionEnter")->otherName, "Wall");
+}
+
 // The same scene and input give the same run: positions and every callback, in order.
 TEST(PhysicsDeterminism, SameSceneSameRun) {
   auto run = [] {
@@ -327,28 +388,30 @@ TEST(PhysicsDeterminism, SameSceneSameRun) {
       std::vector<float> positions;
     } result;
     RuntimeFixture game(RuntimeFixture::Options{
-        .buildList = {{"pile",
-                       [](Scene& scene) {
-                         MakeBox(scene, "Ground", {0, -1, 0}, {20, 1, 20});
-                         for (int i = 0; i < 8; ++i) {
-                           GameObject& b = scene.CreateObject("Body" + std::to_string(i));
-                           b.transform().SetPosition({0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * i, 0.1f * i});
-                           if (i % 2) {
-                             b.AddComponent<BoxCollider>();
-                           } else {
-                             b.AddComponent<SphereCollider>();
-                           }
-                           b.AddComponent<Rigidbody>().SetMass(1.0f + i);
-                           b.AddComponent<ContactRecorder>();
-                         }
-                         MakeBox(scene, "Zone", {0, 2, 0}, {3, 1, 3}, true);
-                       }}},
+        .buildList =
+            {{"pile",
+              [](Scene& scene) {
+                MakeBox(scene, "Ground", {0, -1, 0}, {20, 1, 20});
+                for (int i = 0; i < 8; ++i) {
+                  GameObject& b = scene.CreateObject("Body" + std::to_string(i));
+                  b.transform().SetPosition({0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * i, 0.1f * i});
+                  if (i % 2) {
+                    b.AddComponent<BoxCollider>();
+                  } else {
+                    b.AddComponent<SphereCollider>();
+                  }
+                  b.AddComponent<Rigidbody>().SetMass(1.0f + i);
+                  b.AddComponent<ContactRecorder>();
+                }
+                MakeBox(scene, "Zone", {0, 2, 0}, {3, 1, 3}, true);
+              }}},
         .scene = "pile",
         .frameSeconds = 1.0 / 60.0});
     game.Step(3.0);
     for (const char* name : {"Ground", "Zone", "Body0", "Body3", "Body7"}) {
       for (const HeardContact& h : game.Find(name)->GetComponent<ContactRecorder>()->heard) {
-        result.heard.push_back(std::string(name) + " " + h.what + " " + h.otherName + " " + std::to_string(h.step));
+        result.heard.push_back(std::string(name) + " " + h.what + " " + h.otherName + " " +
+                               std::to_string(h.step));
       }
     }
     for (int i = 0; i < 8; ++i) {
