@@ -171,7 +171,7 @@ void PhysicsWorld::FreeRetired() {
     p.body = p.prev = p.next = 0;
     p.loose = -1;
     p.state = State::Out;
-    p.parked = p.trigger = p.moved = p.warned = false;
+    p.trigger = p.moved = p.warned = false;
     free_.push_back(id);
   }
   toFree_.clear();
@@ -321,15 +321,13 @@ void PhysicsWorld::AddLoose(std::uint32_t id) {
                 gContactBreakingThreshold + kReachSlack;
   Bound(loose);
   p.loose = static_cast<int>(loose_.size());
-  p.parked = true;  // the next step places it
-  loose_.push_back(loose);
+  loose_.push_back(loose);  // parked: the next step places it
 }
 
 void PhysicsWorld::DropLoose(std::uint32_t id) {
   Proxy& p = proxies_[id];
-  if (!p.parked) world_->removeCollisionObject(p.object);
-  p.parked = false;
   const auto index = static_cast<std::size_t>(p.loose);
+  if (!loose_[index].parked) world_->removeCollisionObject(p.object);
   loose_[index] = loose_.back();
   proxies_[loose_[index].id].loose = p.loose;
   loose_.pop_back();
@@ -351,18 +349,18 @@ void PhysicsWorld::PlaceLoose() {
     reaches_.push_back(FromBullet(bounds->m_aabbMin));
     reaches_.push_back(FromBullet(bounds->m_aabbMax));
   }
-  for (const Loose& loose : loose_) {
+  for (Loose& loose : loose_) {
     bool near = false;
     for (std::size_t i = 0; i < reaches_.size() && !near; i += 2) {
       near = glm::all(glm::lessThanEqual(loose.min, reaches_[i + 1])) &&
              glm::all(glm::lessThanEqual(reaches_[i], loose.max));
     }
-    if (near == proxies_[loose.id].parked) near ? Unpark(loose.id) : Park(loose.id);
+    if (near == loose.parked) near ? Unpark(loose) : Park(loose);
   }
 }
 
-void PhysicsWorld::Unpark(std::uint32_t id) {
-  Proxy& p = proxies_[id];
+void PhysicsWorld::Unpark(Loose& loose) {
+  Proxy& p = proxies_[loose.id];
   const Collider& c = *p.collider;
   btTransform pose;
   if (!PoseOf(p, c.center_ * c.shapeScale_, pose)) return;
@@ -372,14 +370,13 @@ void PhysicsWorld::Unpark(std::uint32_t id) {
   world_->addCollisionObject(&o, p.trigger ? kTriggerGroup : kStaticGroup, kCarriedGroup);
   o.forceActivationState(ISLAND_SLEEPING);
   world_->updateSingleAabb(&o);  // with the contact margin, as Bullet's own update gives
-  p.parked = false;
+  loose.parked = false;
 }
 
-void PhysicsWorld::Park(std::uint32_t id) {
-  Proxy& p = proxies_[id];
+void PhysicsWorld::Park(Loose& loose) {
   // Its pairs go with it; none could have touched.
-  world_->removeCollisionObject(p.object);
-  p.parked = true;
+  world_->removeCollisionObject(proxies_[loose.id].object);
+  loose.parked = true;
 }
 
 void PhysicsWorld::Leave(Collider& c) {
@@ -571,7 +568,7 @@ void PhysicsWorld::SyncMoved() {
         continue;
       }
       if (p.loose >= 0) Bound(loose_[static_cast<std::size_t>(p.loose)]);
-      if (p.parked) continue;  // posed when it comes near
+      if (p.loose >= 0 && loose_[static_cast<std::size_t>(p.loose)].parked) continue;  // posed when near
       btTransform pose;
       if (!PoseOf(p, c.center_ * scale, pose)) continue;
       p.object->setWorldTransform(pose);

@@ -75,23 +75,23 @@ class PhysicsWorld final : private TransformObserver {
   /// pair survives the component leaving and re-entering Bullet's world. Ids of dead components are
   /// reused only after their exits were delivered.
   struct Proxy {
+    // What every step reads of each moved object comes first, in one cache line.
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;
     btCollisionObject* object = nullptr;  // while InWorld
     Transform* transform = nullptr;
-    Handle<GameObject> owner;      // the object this side is reported as and delivered to
-    Handle<GameObject> bodyOwner;  // the carrying body's object, when it is another one
-    std::string tag;               // owner's, as it left the world (for exits after it is gone)
-    std::string name;
     std::uint32_t body = 0;  // the carrying body's proxy (a body: itself)
     std::uint32_t prev = 0;  // other proxies in Bullet's world on the same transform
     std::uint32_t next = 0;
     int loose = -1;  // index in loose_
     State state = State::Out;
-    bool parked = false;  // a loose one kept out of Bullet's world
     bool trigger = false;
     bool moved = false;
-    bool warned = false;  // about a pose that is not finite
+    bool warned = false;           // about a pose that is not finite
+    Handle<GameObject> owner;      // the object this side is reported as and delivered to
+    Handle<GameObject> bodyOwner;  // the carrying body's object, when it is another one
+    std::string tag;               // owner's, as it left the world (for exits after it is gone)
+    std::string name;
   };
 
   /// A static or trigger standing on its own. Those pair only with what bodies carry, so one far from
@@ -102,6 +102,7 @@ class PhysicsWorld final : private TransformObserver {
     Vec3 max{0.0f};
     float reach = 0;  // from the transform's position to any point of its bounds in Bullet's world
     std::uint32_t id = 0;
+    bool parked = true;  // kept out of Bullet's world
   };
   class SteppedWorld;
 
@@ -137,8 +138,8 @@ class PhysicsWorld final : private TransformObserver {
   void DropLoose(std::uint32_t id);
   void Bound(Loose& loose);
   void PlaceLoose();
-  void Unpark(std::uint32_t id);
-  void Park(std::uint32_t id);
+  void Unpark(Loose& loose);
+  void Park(Loose& loose);
   void SyncMoved();
   void WriteBack();
   void CollectPairs();
