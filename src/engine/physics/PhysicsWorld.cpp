@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -57,7 +58,12 @@ class PhysicsWorld::SteppedWorld final : public btDiscreteDynamicsWorld {
  public:
   SteppedWorld(PhysicsWorld& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                btConstraintSolver* solver, btCollisionConfiguration* config)
-      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), owner_(owner) {}
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), owner_(owner) {
+    // Objects come and go as bodies pass them; Bullet's lists of them grow once, up front.
+    constexpr int kObjects = 1024;
+    m_collisionObjects.reserve(kObjects);
+    getSimulationIslandManager()->getUnionFind().allocate(kObjects);
+  }
 
   void computeOverlappingPairs() override {
     owner_.PlaceLoose();

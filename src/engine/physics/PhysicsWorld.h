@@ -34,7 +34,8 @@ class Transform;
 /// removing colliders and bodies) are applied at once to Bullet's state, which is safe because
 /// Bullet never runs then; the next step sees them. Statics and triggers standing on their own that
 /// are far from everything bodies carry are kept out of Bullet's world (nothing else could touch
-/// them) and enter it in the step that brings them near.
+/// them) and enter it in the step that brings them near; a query of Bullet's world would have to
+/// place them first.
 ///
 /// Contacts: a pair of sides touches when Bullet holds a contact point between them after a step. A
 /// side is a body with the colliders on its object, or a collider standing on its own. Pairs are
