@@ -366,6 +366,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"Scale", {0, 0, 1.8f}, {0, 0, 0}, 3, {0, 0, 0}, {1, 1, 1}}),
     [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
+// A body put next to a far static through its transform, dynamic or kinematic, touches it in that
+// very step.
+class BodyJumpTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BodyJumpTest, TouchesAFarStaticInTheStepItIsPutThere) {
+  const bool kinematic = GetParam();
+  Build([kinematic](Scene& scene) {
+    MakeBox(scene, "Wall", {0, 0, 50}, {2, 2, 2});
+    MakeBall(scene, "Ball", {0, 0, 0}).GetComponent<Rigidbody>()->SetKinematic(kinematic);
+  });
+  Steps(3);
+  ContactRecorder& wall = Recorder("Wall");
+  ASSERT_TRUE(wall.heard.empty());
+
+  Find("Ball").transform().SetPosition({0, 0, 48.6f});
+  Steps(1);
+  ASSERT_EQ(wall.heard.size(), 1u);
+  EXPECT_EQ(wall.heard[0].what, "CollisionEnter");
+  EXPECT_EQ(wall.heard[0].step, Time::fixedStepCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, BodyJumpTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Kinematic" : "Dynamic");
+                         });
+
 // A fast ball and a wall scrolling towards it from far away (1 m closer per step) meet in the step
 // in which they first overlap (the ball's front at 79.7 m, the wall's at 79 m).
 TEST_F(ContactTest, FastBallMeetsAFarWallComingTowardsIt) {
