@@ -12,24 +12,23 @@ Transform::~Transform() = default;
 void Transform::MarkChanged() {
   if (dirty_) return;  // already dirty: the observer was told and descendants are dirty too
   dirty_ = true;
+  rotationDirty_ = true;
   matrixDirty_ = true;
   if (observer_) observer_->OnTransformChanged(*this, observerCookie_);
   for (Transform* child : children_) child->MarkChanged();
 }
 
-// The pose without the matrix: the physics world reads the pose of every object that moved, and
-// the matrix is built only when asked for. The position is the matrix's last column, summed in the
-// same order as the matrix product, so both agree to the bit.
+// Position and scale without the rotation or the matrix: the physics world reads the position of
+// every object that moved, and the rest is built only when asked for. The position is the matrix's
+// last column, summed in the same order as the matrix product, so both agree to the bit.
 void Transform::UpdateWorld() const {
   if (!dirty_) return;
   if (parent_) {
     const Mat4& p = parent_->localToWorldMatrix();
     worldPosition_ = Vec3(p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3]);
-    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
     worldScale_ = parent_->worldScale_ * localScale_;
   } else {
     worldPosition_ = localPosition_;
-    worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
   dirty_ = false;
@@ -63,7 +62,11 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::rotation() const {
-  UpdateWorld();
+  UpdateWorld();  // reading the rotation counts as reading the pose
+  if (rotationDirty_) {
+    worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    rotationDirty_ = false;
+  }
   return worldRotation_;
 }
 

@@ -97,8 +97,9 @@ class Transform final : public Component {
   mutable Vec3 worldPosition_{0.0f};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1.0f};
-  mutable bool dirty_ = true;  // invariant: a dirty transform has only dirty descendants
-  mutable bool matrixDirty_ = true;  // world_ is stale; always so while dirty_
+  mutable bool dirty_ = true;          // invariant: a dirty transform has only dirty descendants
+  mutable bool rotationDirty_ = true;  // worldRotation_ is stale; always so while dirty_
+  mutable bool matrixDirty_ = true;    // world_ is stale; always so while dirty_
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

@@ -1,10 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -13,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FewMoversBroadphase.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -27,11 +27,6 @@ constexpr int kStaticGroup = 2;
 constexpr int kTriggerGroup = 4;
 constexpr int kAllGroups = kCarriedGroup | kStaticGroup | kTriggerGroup;
 
-// Bounds Bullet keeps for an object the game moves reach this many half sizes ahead of it in the
-// direction it moved, so one moving steadily is refiled in Bullet's tree every few steps instead
-// of every step.
-constexpr float kMovedPrediction = 8.0f;
-
 // The groups, and no pair between two parts of one body (user index 2 is the carrying body's id).
 class PairFilter final : public btOverlapFilterCallback {
  public:
@@ -45,39 +40,48 @@ class PairFilter final : public btOverlapFilterCallback {
   }
 };
 
-// Gives Bullet a pair for every leaf of a tree that overlaps the leaf it is run against, as Bullet
-// does for a leaf that moved.
-class PairFinder final : public btDbvt::ICollide {
- public:
-  explicit PairFinder(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}
-  using btDbvt::ICollide::Process;
-  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-    auto* pa = static_cast<btDbvtProxy*>(a->data);
-    auto* pb = static_cast<btDbvtProxy*>(b->data);
-    if (pa == pb) return;
-    broadphase_.m_paircache->addOverlappingPair(pa, pb);
-    ++broadphase_.m_newpairs;
-  }
+// Bounds of a loose object reach this much further than Bullet's would, against rounding.
+constexpr float kReachSlack = 0.01f;
 
- private:
-  btDbvtBroadphase& broadphase_;
-};
-
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 void EraseId(std::vector<std::uint32_t>& ids, std::uint32_t id) {
   if (auto it = std::find(ids.begin(), ids.end(), id); it != ids.end()) ids.erase(it);
 }
 }  // namespace
 
+// Bullet's world, with the loose objects sorted into and out of it once the bounds of what bodies
+// carry are known for the step (Bullet's own, moves included), just before it looks for pairs.
+class PhysicsWorld::SteppedWorld final : public btDiscreteDynamicsWorld {
+ public:
+  SteppedWorld(PhysicsWorld& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+               btConstraintSolver* solver, btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), owner_(owner) {
+    // Objects come and go as bodies pass them; Bullet's lists of them grow once, up front.
+    constexpr int kObjects = 1024;
+    m_collisionObjects.reserve(kObjects);
+    getSimulationIslandManager()->getUnionFind().allocate(kObjects);
+  }
+
+  void computeOverlappingPairs() override {
+    owner_.PlaceLoose();
+    btDiscreteDynamicsWorld::computeOverlappingPairs();
+  }
+
+ private:
+  PhysicsWorld& owner_;
+};
+
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       filter_(std::make_unique<PairFilter>()),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<FewMoversBroadphase>(kCarriedGroup)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<SteppedWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                            config_.get())) {
   assert(!current && "one physics world at a time");
   current = this;
   // Kinematic bodies and carried colliders meet statics on purpose; Bullet would print a warning.
@@ -87,6 +91,7 @@ PhysicsWorld::PhysicsWorld()
   // Statics and triggers sleep; those that move get their bounds updated when synced.
   world_->setForceUpdateAllAabbs(false);
   world_->setGravity(ToBullet(gravity_));
+  ReserveManifolds();
   proxies_.reserve(1024);
   proxies_.emplace_back();
   free_.reserve(256);
@@ -95,9 +100,27 @@ PhysicsWorld::PhysicsWorld()
   bodies_.reserve(64);
   carried_.reserve(64);
   moved_.reserve(1024);
+  loose_.reserve(1024);
+  reaches_.reserve(128);
 }
 
-PhysicsWorld::~PhysicsWorld() { current = nullptr; }
+PhysicsWorld::~PhysicsWorld() {
+  current = nullptr;
+}
+
+void PhysicsWorld::ReserveManifolds() {
+  // Bullet grows its list of contact manifolds as pairs come, and a pair gets one as soon as the
+  // bounds meet: growing the list once to a running game's size keeps the steps from allocating.
+  constexpr int kManifolds = 128;
+  btSphereShape shape(1.0f);
+  btCollisionObject standIn;
+  standIn.setCollisionShape(&shape);
+  btPersistentManifold* manifolds[kManifolds];
+  for (btPersistentManifold*& m : manifolds)
+    m = dispatcher_->getNewManifold(&standIn, &standIn);
+  for (btPersistentManifold* m : manifolds)
+    dispatcher_->releaseManifold(m);
+}
 
 PhysicsWorld& PhysicsWorld::Current() {
   assert(current && "no runtime is running");
@@ -150,6 +173,7 @@ void PhysicsWorld::FreeRetired() {
     p.tag.clear();  // keeps the capacity for the next owner
     p.name.clear();
     p.body = p.prev = p.next = 0;
+    p.loose = -1;
     p.state = State::Out;
     p.trigger = p.moved = p.warned = false;
     free_.push_back(id);
@@ -268,18 +292,93 @@ void PhysicsWorld::AddAlone(std::uint32_t id) {
   o.setCollisionShape(c.shape_.get());
   o.setUserIndex(static_cast<int>(id));
   o.setUserIndex2(carried ? static_cast<int>(p.body) : -1);
+  p.object = &o;
+  p.state = State::InWorld;
+  Link(id);
+  if (!carried) {
+    AddLoose(id);
+    return;
+  }
   btTransform pose = btTransform::getIdentity();
   PoseOf(p, c.center_ * c.shapeScale_, pose);
   o.setWorldTransform(pose);
   o.setInterpolationWorldTransform(pose);
-  const int group = carried ? kCarriedGroup : p.trigger ? kTriggerGroup : kStaticGroup;
-  world_->addCollisionObject(&o, group, carried ? kAllGroups : kCarriedGroup);
-  // Carried ones move with their body and must meet sleeping statics, so they stay awake.
-  o.forceActivationState(carried ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-  p.object = &o;
-  p.state = State::InWorld;
-  if (carried) carried_.push_back(id);
-  Link(id);
+  world_->addCollisionObject(&o, kCarriedGroup, kAllGroups);
+  // They move with their body and must meet sleeping statics, so they stay awake.
+  o.forceActivationState(DISABLE_DEACTIVATION);
+  carried_.push_back(id);
+}
+
+// Loose objects.
+
+void PhysicsWorld::AddLoose(std::uint32_t id) {
+  Proxy& p = proxies_[id];
+  const Collider& c = *p.collider;
+  btVector3 centre;
+  btScalar radius;
+  c.shape_->getBoundingSphere(centre, radius);
+  Loose loose;
+  loose.id = id;
+  loose.reach = radius + centre.length() + glm::length(c.center_ * c.shapeScale_) +
+                gContactBreakingThreshold + kReachSlack;
+  Bound(loose);
+  p.loose = static_cast<int>(loose_.size());
+  loose_.push_back(loose);  // parked: the next step places it
+}
+
+void PhysicsWorld::DropLoose(std::uint32_t id) {
+  Proxy& p = proxies_[id];
+  const auto index = static_cast<std::size_t>(p.loose);
+  if (!loose_[index].parked) world_->removeCollisionObject(p.object);
+  loose_[index] = loose_.back();
+  proxies_[loose_[index].id].loose = p.loose;
+  loose_.pop_back();
+  p.loose = -1;
+}
+
+void PhysicsWorld::Bound(Loose& loose) {
+  const Vec3 position = proxies_[loose.id].transform->position();
+  // Not finite: it stays where it was (the pose's own check reports it).
+  if (!Finite(position)) return;
+  loose.min = position - Vec3(loose.reach);
+  loose.max = position + Vec3(loose.reach);
+}
+
+void PhysicsWorld::PlaceLoose() {
+  reaches_.clear();
+  for (std::uint32_t id : carried_) {
+    const btBroadphaseProxy* bounds = proxies_[id].object->getBroadphaseHandle();
+    reaches_.push_back(FromBullet(bounds->m_aabbMin));
+    reaches_.push_back(FromBullet(bounds->m_aabbMax));
+  }
+  for (Loose& loose : loose_) {
+    bool near = false;
+    for (std::size_t i = 0; i < reaches_.size() && !near; i += 2) {
+      near = glm::all(glm::lessThanEqual(loose.min, reaches_[i + 1])) &&
+             glm::all(glm::lessThanEqual(reaches_[i], loose.max));
+    }
+    if (near == loose.parked) near ? Unpark(loose) : Park(loose);
+  }
+}
+
+void PhysicsWorld::Unpark(Loose& loose) {
+  Proxy& p = proxies_[loose.id];
+  const Collider& c = *p.collider;
+  btTransform pose;
+  if (!PoseOf(p, c.center_ * c.shapeScale_, pose)) return;
+  btCollisionObject& o = *p.object;
+  o.setWorldTransform(pose);
+  o.setInterpolationWorldTransform(pose);
+  world_->addCollisionObject(&o, p.trigger ? kTriggerGroup : kStaticGroup, kCarriedGroup);
+  o.forceActivationState(ISLAND_SLEEPING);
+  world_->updateSingleAabb(&o);  // with the contact margin, as Bullet's own update gives
+  loose.parked = false;
+}
+
+void PhysicsWorld::Park(Loose& loose) {
+  // Its pairs go with it; none could have touched.
+  world_->removeCollisionObject(proxies_[loose.id].object);
+  loose.parked = true;
 }
 
 void PhysicsWorld::Leave(Collider& c) {
@@ -290,8 +389,12 @@ void PhysicsWorld::Leave(Collider& c) {
   Snapshot(p);
   p.moved = false;
   if (p.state == State::InWorld) {
-    world_->removeCollisionObject(p.object);
-    if (p.body != 0) EraseId(carried_, id);
+    if (p.body != 0) {
+      world_->removeCollisionObject(p.object);
+      EraseId(carried_, id);
+    } else {
+      DropLoose(id);
+    }
     Unlink(id);
     p.object = nullptr;
     p.state = State::Out;
@@ -432,7 +535,6 @@ void PhysicsWorld::Step(float seconds) {
   FreeRetired();
   SyncMoved();
   world_->stepSimulation(seconds, 0);
-  BalanceStaticTree();
   WriteBack();
   CollectPairs();
   toFree_.swap(dying_);
@@ -440,7 +542,6 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::SyncMoved() {
   if (moved_.empty()) return;
-  bool alonesMoved = false;
   for (std::size_t i = 0; i < moved_.size(); ++i) {
     const std::uint32_t id = moved_[i];
     Proxy& p = proxies_[id];
@@ -464,55 +565,16 @@ void PhysicsWorld::SyncMoved() {
         Rejoin(c);
         continue;
       }
+      if (p.loose >= 0) Bound(loose_[static_cast<std::size_t>(p.loose)]);
+      if (p.loose >= 0 && loose_[static_cast<std::size_t>(p.loose)].parked) continue;  // posed when near
       btTransform pose;
       if (!PoseOf(p, c.center_ * scale, pose)) continue;
       p.object->setWorldTransform(pose);
       // Bullet updates the bounds of awake objects itself; a sleeping one would stay where it was.
-      if (!p.object->isActive()) {
-        RefileMoved(*p.object);
-        alonesMoved = true;
-      }
+      if (!p.object->isActive()) world_->updateSingleAabb(p.object);
     }
   }
   moved_.clear();
-  if (alonesMoved) PairMovedWithCarried();
-}
-
-void PhysicsWorld::RefileMoved(btCollisionObject& object) {
-  // Bullet would have the moved object search both of its trees for pairs, though it only ever
-  // pairs with what bodies carry (its group's mask): its bounds are updated quietly instead, and
-  // the carried side, which is few, searches for it afterwards.
-  broadphase_->m_deferedcollide = true;
-  broadphase_->setVelocityPrediction(kMovedPrediction);
-  world_->updateSingleAabb(&object);
-  broadphase_->setVelocityPrediction(0);
-  broadphase_->m_deferedcollide = false;
-}
-
-void PhysicsWorld::PairMovedWithCarried() {
-  // Everything that moved is in Bullet's tree of moving objects now (a move takes a leaf there).
-  // Carried objects move again in the step; Bullet searches for them then when they leave their
-  // bounds.
-  btDbvt& moving = broadphase_->m_sets[btDbvtBroadphase::DYNAMIC_SET];
-  PairFinder finder(*broadphase_);
-  for (std::uint32_t id : carried_) {
-    const auto* proxy = static_cast<const btDbvtProxy*>(proxies_[id].object->getBroadphaseHandle());
-    moving.collideTTpersistentStack(moving.m_root, proxy->leaf, finder);
-  }
-}
-
-void PhysicsWorld::BalanceStaticTree() {
-  // Bullet files objects that stopped moving into its tree of resting ones one by one, which for
-  // a level laid out along a line makes a tree as deep as a list; every search through it (a
-  // body moving, an object joining) then walks that list. Rebuilding it when its content changed
-  // and it grew too deep keeps those searches short.
-  btDbvt& resting = broadphase_->m_sets[btDbvtBroadphase::FIXED_SET];
-  if (resting.m_leaves == staticLeaves_) return;
-  staticLeaves_ = resting.m_leaves;
-  const int balanced = std::bit_width(static_cast<unsigned>(staticLeaves_));
-  // Small groups at the bottom are paired up by Bullet's exhaustive search, quadratic in their size.
-  constexpr int kExhaustiveBelow = 4;
-  if (btDbvt::maxdepth(resting.m_root) > 2 * balanced + 2) resting.optimizeTopDown(kExhaustiveBelow);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -550,14 +612,6 @@ void PhysicsWorld::CollectPairs() {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     // Resting contacts sit at a small positive distance: any point counts.
     if (m->getNumContacts() <= 0) continue;
-    // A shape that passed through another keeps a point that reads as deep inside it until Bullet
-    // drops the pair, which the bounds ahead of moved objects delay: the sides must still meet.
-    const btBroadphaseProxy* boundsA = m->getBody0()->getBroadphaseHandle();
-    const btBroadphaseProxy* boundsB = m->getBody1()->getBroadphaseHandle();
-    if (!TestAabbAgainstAabb2(boundsA->m_aabbMin, boundsA->m_aabbMax, boundsB->m_aabbMin,
-                              boundsB->m_aabbMax)) {
-      continue;
-    }
     std::uint32_t a = static_cast<std::uint32_t>(m->getBody0()->getUserIndex());
     std::uint32_t b = static_cast<std::uint32_t>(m->getBody1()->getUserIndex());
     const btManifoldPoint& point = m->getContactPoint(0);

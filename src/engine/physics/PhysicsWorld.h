@@ -16,13 +16,13 @@ class btConstraintSolver;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btTransform;
-struct btDbvtBroadphase;
 struct btOverlapFilterCallback;
 
 namespace engine {
 
 class Collider;
 class Component;
+class FewMoversBroadphase;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -32,7 +32,10 @@ class Transform;
 /// Per physics step the runtime calls Step (no gameplay code runs inside it) and then
 /// DispatchContacts. Changes the game asks for between steps (enabling, moving, resizing, adding or
 /// removing colliders and bodies) are applied at once to Bullet's state, which is safe because
-/// Bullet never runs then; the next step sees them.
+/// Bullet never runs then; the next step sees them. Statics and triggers standing on their own that
+/// are far from everything bodies carry are kept out of Bullet's world (nothing else could touch
+/// them) and enter it in the step that brings them near; a query of Bullet's world would have to
+/// place them first.
 ///
 /// Contacts: a pair of sides touches when Bullet holds a contact point between them after a step. A
 /// side is a body with the colliders on its object, or a collider standing on its own. Pairs are
@@ -73,22 +76,36 @@ class PhysicsWorld final : private TransformObserver {
   /// pair survives the component leaving and re-entering Bullet's world. Ids of dead components are
   /// reused only after their exits were delivered.
   struct Proxy {
+    // What every step reads of each moved object comes first, in one cache line.
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;
     btCollisionObject* object = nullptr;  // while InWorld
     Transform* transform = nullptr;
+    std::uint32_t body = 0;  // the carrying body's proxy (a body: itself)
+    std::uint32_t prev = 0;  // other proxies in Bullet's world on the same transform
+    std::uint32_t next = 0;
+    int loose = -1;  // index in loose_
+    State state = State::Out;
+    bool trigger = false;
+    bool moved = false;
+    bool warned = false;           // about a pose that is not finite
     Handle<GameObject> owner;      // the object this side is reported as and delivered to
     Handle<GameObject> bodyOwner;  // the carrying body's object, when it is another one
     std::string tag;               // owner's, as it left the world (for exits after it is gone)
     std::string name;
-    std::uint32_t body = 0;  // the carrying body's proxy (a body: itself)
-    std::uint32_t prev = 0;  // other proxies in Bullet's world on the same transform
-    std::uint32_t next = 0;
-    State state = State::Out;
-    bool trigger = false;
-    bool moved = false;
-    bool warned = false;  // about a pose that is not finite
   };
+
+  /// A static or trigger standing on its own. Those pair only with what bodies carry, so one far from
+  /// all of that is kept out of Bullet's world ("parked"), where none of Bullet's work per object and
+  /// per step reaches it; these bounds, around it in every rotation, are what decides.
+  struct Loose {
+    Vec3 min{0.0f};
+    Vec3 max{0.0f};
+    float reach = 0;  // from the transform's position to any point of its bounds in Bullet's world
+    std::uint32_t id = 0;
+    bool parked = true;  // kept out of Bullet's world
+  };
+  class SteppedWorld;
 
   // Called by the components.
   void Join(Collider& collider);
@@ -103,6 +120,7 @@ class PhysicsWorld final : private TransformObserver {
 
   void OnTransformChanged(Transform& transform, std::uint32_t cookie) override;
 
+  void ReserveManifolds();
   static std::uint32_t ProxyOf(const Component* component);
   std::uint32_t NewProxy();
   void Retire(std::uint32_t id);
@@ -117,10 +135,13 @@ class PhysicsWorld final : private TransformObserver {
   void RejoinBelow(GameObject& object);
   bool PoseOf(Proxy& proxy, Vec3 offset, btTransform& pose);
 
+  void AddLoose(std::uint32_t id);
+  void DropLoose(std::uint32_t id);
+  void Bound(Loose& loose);
+  void PlaceLoose();
+  void Unpark(Loose& loose);
+  void Park(Loose& loose);
   void SyncMoved();
-  void RefileMoved(btCollisionObject& object);
-  void PairMovedWithCarried();
-  void BalanceStaticTree();
   void WriteBack();
   void CollectPairs();
   Handle<Collider> SideCollider(std::uint32_t id, int childIndex) const;
@@ -132,7 +153,7 @@ class PhysicsWorld final : private TransformObserver {
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<FewMoversBroadphase> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
@@ -145,8 +166,9 @@ class PhysicsWorld final : private TransformObserver {
   // Those and the colliders standing on their own that bodies carry: what pairs with anything.
   std::vector<std::uint32_t> carried_;
   std::vector<std::uint32_t> moved_;  // proxies whose transform changed since the last sync
-  std::uint32_t writingBack_ = 0;     // the body whose pose is being written (its own move is no news)
-  int staticLeaves_ = 0;              // in Bullet's tree of resting objects when last looked at
+  std::vector<Loose> loose_;
+  std::vector<Vec3> reaches_;      // bounds of what bodies carry, in the step (min, max, ...)
+  std::uint32_t writingBack_ = 0;  // the body whose pose is being written (its own move is no news)
   ContactTracker tracker_;
   Collision contact_;  // reused for every delivery, so stays do not allocate
 };

@@ -296,8 +296,8 @@ TEST_F(ContactTest, TriggerMovedEveryStepIsMetOnceOnItsWay) {
   EXPECT_EQ(Find("Ball").transform().position(), Vec3(0.0f));
 }
 
-// A ball running along a long row of triggers meets every one of them, in order. Objects that
-// stay put are filed away in a tree of their own, which a long row in a line makes lopsided.
+// A ball running along a long row of triggers meets every one of them, in order, though each is
+// kept out of Bullet's world until the ball comes near.
 TEST_F(ContactTest, BallMeetsEveryTriggerOfALongRow) {
   constexpr int kGates = 60;
   Build([](Scene& scene) {
@@ -317,6 +317,92 @@ TEST_F(ContactTest, BallMeetsEveryTriggerOfALongRow) {
   for (int i = 0; i < kGates; ++i)
     EXPECT_EQ(entered[i], "Gate" + std::to_string(i));
   EXPECT_EQ(ball.Count("TriggerExit"), kGates);
+}
+
+// Colliders whose objects stand far from a resting ball but whose shapes reach it, through their
+// centre, rotation, length or scale, each put there in one jump: entered in that very step.
+struct ReachCase {
+  const char* name;
+  Vec3 position;
+  Vec3 eulerDegrees;
+  float scale;
+  Vec3 centre;
+  Vec3 size;
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FarReachTest : public PhysicsTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(FarReachTest, EnteredInTheStepItIsPutThere) {
+  const ReachCase c = GetParam();
+  Build([c](Scene& scene) {
+    GameObject& gate = MakeBox(scene, "Gate", {0, 0, 100}, c.size, true);
+    gate.transform().SetLocalScale(Vec3(c.scale));
+    gate.GetComponent<BoxCollider>()->SetCenter(c.centre);
+    MakeBall(scene, "Ball", {0, 0, 0});
+  });
+  Steps(3);
+  ContactRecorder& ball = Recorder("Ball");
+  ASSERT_TRUE(ball.heard.empty());
+
+  Transform& gate = Find("Gate").transform();
+  gate.SetPosition(c.position);
+  gate.SetEulerAngles(c.eulerDegrees);
+  Steps(1);
+  ASSERT_EQ(ball.heard.size(), 1u);
+  EXPECT_EQ(ball.heard[0].what, "TriggerEnter");
+  EXPECT_EQ(ball.heard[0].step, Time::fixedStepCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reach, FarReachTest,
+    ::testing::Values(ReachCase{"Centre", {0, 0, 10}, {0, 0, 0}, 1, {0, 0, -10}, {1, 1, 1}},
+                      ReachCase{"TurnedCentre", {0, 0, 10}, {0, 180, 0}, 1, {0, 0, 10}, {1, 1, 1}},
+                      ReachCase{"TurnedLength", {6, 0, 0}, {0, 90, 0}, 1, {0, 0, 0}, {1, 1, 12}},
+                      ReachCase{"Scale", {0, 0, 1.8f}, {0, 0, 0}, 3, {0, 0, 0}, {1, 1, 1}}),
+    [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+
+// A body put next to a far static through its transform, dynamic or kinematic, touches it in that
+// very step.
+class BodyJumpTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BodyJumpTest, TouchesAFarStaticInTheStepItIsPutThere) {
+  const bool kinematic = GetParam();
+  Build([kinematic](Scene& scene) {
+    MakeBox(scene, "Wall", {0, 0, 50}, {2, 2, 2});
+    MakeBall(scene, "Ball", {0, 0, 0}).GetComponent<Rigidbody>()->SetKinematic(kinematic);
+  });
+  Steps(3);
+  ContactRecorder& wall = Recorder("Wall");
+  ASSERT_TRUE(wall.heard.empty());
+
+  Find("Ball").transform().SetPosition({0, 0, 48.6f});
+  Steps(1);
+  ASSERT_EQ(wall.heard.size(), 1u);
+  EXPECT_EQ(wall.heard[0].what, "CollisionEnter");
+  EXPECT_EQ(wall.heard[0].step, Time::fixedStepCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, BodyJumpTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Kinematic" : "Dynamic");
+                         });
+
+// A fast ball and a wall scrolling towards it from far away (1 m closer per step) meet in the step
+// in which they first overlap (the ball's front at 79.7 m, the wall's at 79 m).
+TEST_F(ContactTest, FastBallMeetsAFarWallComingTowardsIt) {
+  Build([](Scene& scene) {
+    MakeBox(scene, "Wall", {0, 0, 100}, {4, 4, 2}).AddComponent<Scroller>().step = {0, 0, -0.2f};
+    MakeBall(scene, "Ball", {0, 0, 0}).GetComponent<Rigidbody>()->SetVelocity({0, 0, 40});
+  });
+  Steps(101);
+  ContactRecorder& ball = Recorder("Ball");
+  ASSERT_GE(ball.Count("CollisionEnter"), 1);
+  EXPECT_EQ(ball.First("CollisionEnter")->step, 100u);
+  EXPECT_EQ(ball.First("CollisionEnter")->otherName, "Wall");
 }
 
 // The same scene and input give the same run: positions and every callback, in order.
