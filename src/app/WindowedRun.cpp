@@ -20,6 +20,11 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
     std::fprintf(stderr, "switchyard: cannot open a window (see the log); --headless runs without one\n");
     return 3;
   }
+  // With no display SDL falls back to drawing into memory: a game nobody can see would run forever.
+  if (window->offscreen() && options.screenshot.empty()) {
+    std::fprintf(stderr, "switchyard: no display to show a window on; --headless runs without one\n");
+    return 3;
+  }
   engine::RuntimeSettings settings;
   settings.buildList = std::move(buildList);
   settings.dataPath = options.dataDir;

@@ -14,6 +14,12 @@ grep -q -- "--headless" "$data/out" || fail "--help prints the usage"
 printf '1 jump\n' >"$data/bad.txt"
 "$exe" --headless --script "$data/bad.txt" --data-dir "$data" >/dev/null 2>&1; [ $? -eq 2 ] || fail "bad script exits 2"
 
+# A windowed run with no display says so and stops instead of drawing for no one.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$exe" --data-dir "$data" >/dev/null 2>"$data/err"
+code=$?
+[ $code -eq 2 ] || [ $code -eq 3 ] || fail "a windowed run with no display exits 2 or 3, not $code"
+grep -q -- "--headless" "$data/err" || fail "a windowed run with no display points at --headless"
+
 out=$("$exe" --headless --seconds 1.5 --frame-rate 40 --data-dir "$data") || fail "headless run exits 0"
 echo "$out" | grep -q '"frames":60' || fail "60 frames expected in: $out"
 echo "$out" | grep -q '"simulatedSeconds":1.5' || fail "1.5 simulated seconds expected in: $out"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -129,6 +130,11 @@ int Window::pixelHeight() const {
 }
 
 std::uint32_t Window::id() const { return SDL_GetWindowID(window_); }
+
+bool Window::offscreen() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) == "offscreen";
+}
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 

@@ -43,6 +43,8 @@ class Window {
   void ToggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
   bool isEs() const { return es_; }
+  /// True when SDL renders into memory only (its offscreen driver): nothing reaches a screen.
+  bool offscreen() const;
 
   /// The back buffer as RGBA bytes, top row first. Read before Swap: after it the buffer is undefined.
   std::vector<std::uint8_t> ReadPixels() const;
