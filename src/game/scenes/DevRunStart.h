@@ -1,5 +1,10 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -8,6 +13,9 @@ namespace game {
 class DevRunStart : public engine::Behaviour {
  public:
   static constexpr float kRunSpeed = 16;
+
+  /// The on-screen hint that says how to start; hidden once a run starts.
+  engine::Handle<engine::GameObject> hint;
 
   void Update() override;
 };

@@ -6,6 +6,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/UiSprites.h"
 #include "game/runner/Playermuving.h"
 #include "game/runner/SwipeControls.h"
 #include "game/runner/input.h"
@@ -89,6 +94,34 @@ Playermuving& BuildRunner(engine::Scene& scene) {
   return runner;
 }
 
+/// A pill near the bottom of the screen saying how to start a run, until the run display exists.
+GameObject& BuildStartHint(engine::Scene& scene) {
+  GameObject& root = scene.CreateObject("Canvas");
+  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+  canvas.referenceResolution = {540, 960};
+  canvas.matchWidthOrHeight = 1;
+  GameObject& pill = scene.CreateObject("starthint", &root.transform());
+  auto& box = pill.AddComponent<engine::RectTransform>();
+  box.anchorMin = box.anchorMax = box.pivot = {0.5f, 0};
+  box.anchoredPosition = {0, 40};
+  box.sizeDelta = {360, 64};
+  auto& back = pill.AddComponent<engine::Image>();
+  back.color = {0.05f, 0.07f, 0.12f, 0.72f};
+  back.sprite = UiSprites::Pill();
+  GameObject& label = scene.CreateObject("Text", &pill.transform());
+  auto& area = label.AddComponent<engine::RectTransform>();
+  area.anchorMin = {0, 0};
+  area.anchorMax = {1, 1};
+  auto& text = label.AddComponent<engine::Text>();
+  text.text = "Press Return to run";
+  text.fontSize = 30;
+  text.bold = true;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.color = {1, 1, 1, 1};
+  text.raycastTarget = false;
+  return pill;
+}
+
 }  // namespace
 
 void BuildMainlv(engine::Scene& scene) {
@@ -101,7 +134,7 @@ void BuildMainlv(engine::Scene& scene) {
   GameObject& controls = scene.CreateObject("controls");
   controls.AddComponent<SwipeControls>();
   controls.AddComponent<input>();
-  controls.AddComponent<DevRunStart>();
+  controls.AddComponent<DevRunStart>().hint = &BuildStartHint(scene);
 
   yard::BuildDaylight(scene);
   GameObject& camera = scene.CreateObject("Main Camera");

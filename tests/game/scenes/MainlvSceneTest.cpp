@@ -1,5 +1,5 @@
 // The play scene as built: the runner's parts, the character shown for the stored choice, and the
-// camera that follows the run.
+// camera that follows the run, and the start of a run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +81,17 @@ TEST(MainlvScene, TheCameraFollowsTheRunner) {
   EXPECT_NEAR(at.x, runner.x + camera->offset.x, 1e-3f);
   EXPECT_NEAR(at.z, runner.z + camera->offset.z, 1e-3f);
   EXPECT_GT(runner.z, 20) << "the run went on";
+}
+
+TEST(MainlvScene, StartingARunHidesTheStartHintAndSetsTheModelRunning) {
+  GameFixture game;
+  engine::GameObject* hint = game.Find("starthint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->activeInHierarchy());
+  game.StartRun();
+  EXPECT_FALSE(hint->activeInHierarchy());
+  ASSERT_TRUE(game.runner().animationPlayer);
+  EXPECT_TRUE(game.runner().animationPlayer->GetBool("play"));
 }
 
 }  // namespace
