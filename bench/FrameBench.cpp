@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 
 #include "engine/runtime/Runtime.h"
 
@@ -10,7 +11,7 @@ namespace {
 void BM_EmptyFrame(benchmark::State& state) {
   engine::RuntimeSettings settings;
   settings.buildList = {{"empty", [](engine::Scene&) {}}};
-  settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
+  settings.dataPath = bench::DataFolder();
   engine::Runtime runtime(std::move(settings));
   runtime.LoadFirstScene();
   // Lists grow in the first frames, and Bullet's solver sizes its pool in the first physics step,
@@ -20,8 +21,7 @@ void BM_EmptyFrame(benchmark::State& state) {
   }
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
-  state.counters["allocs/frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  bench::ReportAllocationsPerFrame(state, before);
 }
 BENCHMARK(BM_EmptyFrame);
 

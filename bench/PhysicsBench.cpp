@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -85,7 +86,7 @@ void BuildRun(engine::Scene& scene) {
 engine::RuntimeSettings Settings() {
   engine::RuntimeSettings settings;
   settings.buildList = {{"run", BuildRun}};
-  settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
+  settings.dataPath = bench::DataFolder();
   return settings;
 }
 
@@ -124,9 +125,7 @@ void BM_PhysicsFrame(benchmark::State& state) {
   for (int i = 0; i < 3000; ++i) runtime.RunFrame(1.0 / 60.0);
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
-  const std::uint64_t allocations = bench::AllocationCount() - before;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-  if (allocations > 0) state.SkipWithError("frames with physics allocated in steady state");
+  if (bench::ReportAllocationsPerFrame(state, before) > 0) state.SkipWithError("frames with physics allocated in steady state");
 }
 BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
@@ -19,14 +20,14 @@ void BM_ThousandWaitingRoutines(benchmark::State& state) {
                            auto& waiter = scene.CreateObject("waiter").AddComponent<Waiter>();
                            for (int i = 0; i < 1000; ++i) waiter.StartRoutine(waiter.Sleep());
                          }}};
-  settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
+  settings.dataPath = bench::DataFolder();
   engine::Runtime runtime(std::move(settings));
   runtime.LoadFirstScene();
-  runtime.RunFrame(1.0 / 60.0);  // lists grow in the first frames
+  // Lists grow in the first frames, and the first physics step comes in the second.
+  for (int i = 0; i < 3; ++i) runtime.RunFrame(1.0 / 60.0);
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
-  state.counters["allocs/frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  bench::ReportAllocationsPerFrame(state, before);
   state.counters["running"] = runtime.routines().runningCount();
 }
 BENCHMARK(BM_ThousandWaitingRoutines);
@@ -44,14 +45,14 @@ void BM_ThousandRoutinesResumedEachFrame(benchmark::State& state) {
                            auto& ticker = scene.CreateObject("ticker").AddComponent<Ticker>();
                            for (int i = 0; i < 1000; ++i) ticker.StartRoutine(ticker.Tick());
                          }}};
-  settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
+  settings.dataPath = bench::DataFolder();
   engine::Runtime runtime(std::move(settings));
   runtime.LoadFirstScene();
-  runtime.RunFrame(1.0 / 60.0);  // lists grow in the first frames
+  // Lists grow in the first frames, and the first physics step comes in the second.
+  for (int i = 0; i < 3; ++i) runtime.RunFrame(1.0 / 60.0);
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
-  state.counters["allocs/frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  bench::ReportAllocationsPerFrame(state, before);
 }
 BENCHMARK(BM_ThousandRoutinesResumedEachFrame);
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
@@ -27,7 +28,7 @@ struct PlayScene {
   static engine::RuntimeSettings Settings() {
     engine::RuntimeSettings settings;
     settings.buildList = game::BuildList();
-    settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
+    settings.dataPath = bench::DataFolder();
     return settings;
   }
   /// Keeps the runner on the laid ground: back to the start once it nears the end.
@@ -52,8 +53,7 @@ void BM_RunnerFrame(benchmark::State& state) {
     play.runtime.RunFrame(kFrame);
     play.KeepOnTheGround(state);
   }
-  state.counters["allocs/frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  bench::ReportAllocationsPerFrame(state, before);
 }
 BENCHMARK(BM_RunnerFrame);
 

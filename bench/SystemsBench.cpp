@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -23,7 +24,7 @@ template <class Build, class EachFrame>
 void RunFrames(benchmark::State& state, Build build, EachFrame eachFrame) {
   RuntimeSettings settings;
   settings.buildList = {{"bench", build}};
-  settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-bench";
+  settings.dataPath = bench::DataFolder();
   Runtime runtime(std::move(settings));
   runtime.LoadFirstScene();
   int frame = 0;
@@ -36,8 +37,7 @@ void RunFrames(benchmark::State& state, Build build, EachFrame eachFrame) {
     eachFrame(frame++);
     runtime.RunFrame(1.0 / 60.0);
   }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  bench::ReportAllocationsPerFrame(state, before);
 }
 
 std::shared_ptr<const AnimatorController> Runner() {
