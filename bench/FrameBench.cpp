@@ -20,7 +20,8 @@ void BM_EmptyFrame(benchmark::State& state) {
     runtime.RunFrame(1.0 / 60.0);
   }
   const std::uint64_t before = bench::AllocationCount();
-  for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
+  for (auto _ : state)
+    runtime.RunFrame(1.0 / 60.0);
   bench::ReportAllocationsPerFrame(state, before);
 }
 BENCHMARK(BM_EmptyFrame);

@@ -95,8 +95,10 @@ engine::RuntimeSettings Settings() {
 void BM_PhysicsStep(benchmark::State& state) {
   engine::Runtime runtime(Settings());
   runtime.LoadFirstScene();
-  for (int i = 0; i < 120; ++i) runtime.RunFrame(engine::Time::kFixedDeltaTime);  // the runner settles
-  const std::vector<Transform*>& coins = engine::GameObject::Find("Coins")->GetComponent<CoinScroller>()->coins;
+  for (int i = 0; i < 120; ++i)
+    runtime.RunFrame(engine::Time::kFixedDeltaTime);  // the runner settles
+  const std::vector<Transform*>& coins =
+      engine::GameObject::Find("Coins")->GetComponent<CoinScroller>()->coins;
   engine::PhysicsWorld& physics = runtime.physics();
   std::vector<double> samples;
   samples.reserve(1 << 20);
@@ -122,10 +124,13 @@ BENCHMARK(BM_PhysicsStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_PhysicsFrame(benchmark::State& state) {
   engine::Runtime runtime(Settings());
   runtime.LoadFirstScene();
-  for (int i = 0; i < 3000; ++i) runtime.RunFrame(1.0 / 60.0);
+  for (int i = 0; i < 3000; ++i)
+    runtime.RunFrame(1.0 / 60.0);
   const std::uint64_t before = bench::AllocationCount();
-  for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
-  if (bench::ReportAllocationsPerFrame(state, before) > 0) state.SkipWithError("frames with physics allocated in steady state");
+  for (auto _ : state)
+    runtime.RunFrame(1.0 / 60.0);
+  if (bench::ReportAllocationsPerFrame(state, before) > 0)
+    state.SkipWithError("frames with physics allocated in steady state");
 }
 BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMicrosecond);
 

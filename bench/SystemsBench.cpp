@@ -44,17 +44,19 @@ std::shared_ptr<const AnimatorController> Runner() {
   using M = AnimatorConditionMode;
   return AnimatorController::Create(
       {.name = "runner",
-       .parameters = {{"run"}, {"jump", AnimatorParameterType::Trigger}, {"die"}, {"roll"}, {"van"}, {"cash"}},
-       .states = {{.name = "idle", .loop = true, .transitions = {{.destination = "run", .conditions = {{"run"}}}}},
-                  {.name = "run",
-                   .length = 0.5f,
-                   .loop = true,
-                   .transitions = {{.destination = "idle", .conditions = {{"run", M::IfNot}}},
-                                   {.destination = "jump", .conditions = {{"jump"}}, .duration = 0.1f},
-                                   {.destination = "roll", .conditions = {{"roll"}}}}},
-                  {.name = "jump", .length = 0.6f, .transitions = {{.destination = "run", .hasExitTime = true}}},
-                  {.name = "roll", .length = 0.5f, .transitions = {{.destination = "run", .hasExitTime = true}}},
-                  {.name = "dead"}},
+       .parameters =
+           {{"run"}, {"jump", AnimatorParameterType::Trigger}, {"die"}, {"roll"}, {"van"}, {"cash"}},
+       .states =
+           {{.name = "idle", .loop = true, .transitions = {{.destination = "run", .conditions = {{"run"}}}}},
+            {.name = "run",
+             .length = 0.5f,
+             .loop = true,
+             .transitions = {{.destination = "idle", .conditions = {{"run", M::IfNot}}},
+                             {.destination = "jump", .conditions = {{"jump"}}, .duration = 0.1f},
+                             {.destination = "roll", .conditions = {{"roll"}}}}},
+            {.name = "jump", .length = 0.6f, .transitions = {{.destination = "run", .hasExitTime = true}}},
+            {.name = "roll", .length = 0.5f, .transitions = {{.destination = "run", .hasExitTime = true}}},
+            {.name = "dead"}},
        .anyStateTransitions = {{.destination = "dead", .conditions = {{"die"}}}}});
 }
 
@@ -86,7 +88,8 @@ void BM_AnimatorsFrame(benchmark::State& state) {
       },
       [&](int frame) {
         if (frame % 20 == 0) {
-          for (const Handle<Animator>& a : animators) a->SetTrigger("jump");
+          for (const Handle<Animator>& a : animators)
+            a->SetTrigger("jump");
         }
       });
 }

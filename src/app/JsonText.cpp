@@ -9,10 +9,18 @@ std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char escaped[8];
@@ -32,7 +40,8 @@ std::string JsonNumber(double value) {
   std::snprintf(text, sizeof text, "%.6f", value);
   std::string out = text;
   // Trailing zeros say nothing.
-  while (out.back() == '0') out.pop_back();
+  while (out.back() == '0')
+    out.pop_back();
   if (out.back() == '.') out.pop_back();
   return out;
 }

@@ -32,10 +32,18 @@ int ReadMemoryMegabytes() {
 }
 }  // namespace
 
-int Application::targetFrameRate() { return app.targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { app.targetFrameRate = framesPerSecond; }
-void Application::Quit() { app.quit = true; }
-bool Application::quitRequested() { return app.quit; }
+int Application::targetFrameRate() {
+  return app.targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  app.targetFrameRate = framesPerSecond;
+}
+void Application::Quit() {
+  app.quit = true;
+}
+bool Application::quitRequested() {
+  return app.quit;
+}
 
 void Application::OpenURL(std::string_view url) {
   app.lastUrl = std::string(url);
@@ -46,8 +54,12 @@ void Application::OpenURL(std::string_view url) {
   }
 }
 
-const std::string& Application::lastOpenedUrl() { return app.lastUrl; }
-void Application::SetUrlOpener(std::function<void(std::string_view)> opener) { app.urlOpener = std::move(opener); }
+const std::string& Application::lastOpenedUrl() {
+  return app.lastUrl;
+}
+void Application::SetUrlOpener(std::function<void(std::string_view)> opener) {
+  app.urlOpener = std::move(opener);
+}
 
 int Application::systemMemorySize() {
   if (app.memoryOverride > 0) return app.memoryOverride;
@@ -55,13 +67,20 @@ int Application::systemMemorySize() {
   return fromOs;
 }
 
-void Application::OverrideSystemMemorySize(int megabytes) { app.memoryOverride = megabytes; }
+void Application::OverrideSystemMemorySize(int megabytes) {
+  app.memoryOverride = megabytes;
+}
 
-const std::filesystem::path& Application::dataPath() { return app.dataPath; }
-void Application::SetDataPath(std::filesystem::path path) { app.dataPath = std::move(path); }
+const std::filesystem::path& Application::dataPath() {
+  return app.dataPath;
+}
+void Application::SetDataPath(std::filesystem::path path) {
+  app.dataPath = std::move(path);
+}
 
 std::filesystem::path Application::DefaultDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "switchyard";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "switchyard";
   if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local" / "share" / "switchyard";
   }
@@ -74,8 +93,12 @@ void Application::Reset() {
   app.urlOpener = std::move(opener);  // the platform's, installed once per process
 }
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
+int Screen::width() {
+  return screenWidth;
+}
+int Screen::height() {
+  return screenHeight;
+}
 void Screen::SetSize(int width, int height) {
   screenWidth = width;
   screenHeight = height;

@@ -17,7 +17,9 @@ void Behaviour::SetEnabled(bool enabled) {
   Refresh();
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject().activeInHierarchy();
+}
 
 void Behaviour::Awaken() {
   if (awoken_) return;
@@ -43,7 +45,9 @@ RoutineRef Behaviour::StartRoutine(Routine routine) {
   return RoutineScheduler::Current().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineRef routine) { RoutineScheduler::Current().Stop(routine); }
+void Behaviour::StopRoutine(RoutineRef routine) {
+  RoutineScheduler::Current().Stop(routine);
+}
 
 void Behaviour::StopAllRoutines() {
   if (!routines_.empty()) RoutineScheduler::Current().StopAll(*this);

@@ -85,9 +85,11 @@ class Behaviour : public Component {
 template <class T>
 constexpr std::uint32_t CallbacksOf() {
   std::uint32_t bits = 0;
-  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) bits |= Behaviour::kFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>)
+    bits |= Behaviour::kFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) bits |= Behaviour::kUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) bits |= Behaviour::kLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
+    bits |= Behaviour::kLateUpdate;
   using Contact = void (Behaviour::*)(const Collision&);
   if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact> ||
                 !std::is_same_v<decltype(&T::OnCollisionStay), Contact> ||

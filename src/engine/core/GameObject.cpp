@@ -14,7 +14,8 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 
 GameObject::~GameObject() {
   // Last added first; the transform (first) goes last so that others can still reach it.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty())
+    components_.pop_back();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t callbacks) {
@@ -60,7 +61,8 @@ void GameObject::RefreshActiveInHierarchy() {
     }
   }
   const auto& children = transform_->children();
-  for (std::size_t i = 0; i < children.size(); ++i) children[i]->gameObject().RefreshActiveInHierarchy();
+  for (std::size_t i = 0; i < children.size(); ++i)
+    children[i]->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::OnParentChanged(bool wasRoot) {
@@ -70,15 +72,27 @@ void GameObject::OnParentChanged(bool wasRoot) {
   RefreshActiveInHierarchy();
 }
 
-void GameObject::MarkSurvivesSceneLoads() { transform_->root().gameObject().survives_ = true; }
+void GameObject::MarkSurvivesSceneLoads() {
+  transform_->root().gameObject().survives_ = true;
+}
 
-bool GameObject::survivesSceneLoads() const { return transform_->root().gameObject().survives_; }
+bool GameObject::survivesSceneLoads() const {
+  return transform_->root().gameObject().survives_;
+}
 
-int GameObject::rootIndex() const { return scene_->RootIndex(*this); }
-void GameObject::SetRootIndex(int index) { scene_->SetRootIndex(*this, index); }
+int GameObject::rootIndex() const {
+  return scene_->RootIndex(*this);
+}
+void GameObject::SetRootIndex(int index) {
+  scene_->SetRootIndex(*this, index);
+}
 
-GameObject* GameObject::Find(std::string_view name) { return Scene::Current().Find(name); }
-GameObject* GameObject::FindWithTag(std::string_view tag) { return Scene::Current().FindWithTag(tag); }
+GameObject* GameObject::Find(std::string_view name) {
+  return Scene::Current().Find(name);
+}
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  return Scene::Current().FindWithTag(tag);
+}
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   return Scene::Current().FindAllWithTag(tag);
 }

@@ -59,8 +59,14 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
   return current + delta / dist * maxDistance;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-Quat Slerp(Quat a, Quat b, float t) { return glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f)); }
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+Quat Slerp(Quat a, Quat b, float t) {
+  return glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
 }  // namespace engine

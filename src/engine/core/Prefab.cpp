@@ -22,7 +22,9 @@ GameObject& Build(const Prefab& prefab, Transform* parent, const Vec3* position,
 }
 }  // namespace
 
-GameObject& Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr, nullptr); }
+GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
+  return Build(prefab, parent, nullptr, nullptr);
+}
 
 GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
   return Build(prefab, parent, &position, &rotation);

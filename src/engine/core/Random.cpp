@@ -42,6 +42,8 @@ float Random::value() {
   return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 }  // namespace engine

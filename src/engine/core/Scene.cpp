@@ -17,7 +17,8 @@ constexpr double kTimeSlack = 1e-6;
 Scene::Scene() {
   assert(!current && "one scene at a time");
   current = this;
-  for (auto& list : lists_) list.reserve(256);
+  for (auto& list : lists_)
+    list.reserve(256);
   objects_.reserve(1024);
   pendingStart_.reserve(256);
   destroyQueue_.reserve(64);
@@ -26,7 +27,8 @@ Scene::Scene() {
 
 Scene::~Scene() {
   // Roots first, each with its subtree, so that no object outlives its parent.
-  while (!roots_.empty()) DestroyObjectNow(*roots_.back());
+  while (!roots_.empty())
+    DestroyObjectNow(*roots_.back());
   current = nullptr;
 }
 
@@ -35,7 +37,9 @@ Scene& Scene::Current() {
   return *current;
 }
 
-bool Scene::exists() { return current != nullptr; }
+bool Scene::exists() {
+  return current != nullptr;
+}
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
@@ -84,7 +88,9 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 
 // Build scopes.
 
-Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) {
+  ++scene_.buildDepth_;
+}
 
 Scene::BuildScope::~BuildScope() {
   if (--scene_.buildDepth_ > 0) return;
@@ -96,7 +102,9 @@ Scene::BuildScope::~BuildScope() {
   scene_.pendingAwake_.clear();
 }
 
-void Scene::QueueAwake(Behaviour& behaviour) { pendingAwake_.emplace_back(&behaviour); }
+void Scene::QueueAwake(Behaviour& behaviour) {
+  pendingAwake_.emplace_back(&behaviour);
+}
 
 // Callback lists.
 
@@ -176,7 +184,9 @@ void Scene::BroadcastApplicationPause(bool paused) {
 
 // Destruction.
 
-void Destroy(Object& target, float delaySeconds) { Scene::Current().Destroy(target, delaySeconds); }
+void Destroy(Object& target, float delaySeconds) {
+  Scene::Current().Destroy(target, delaySeconds);
+}
 
 void Destroy(Object* target, float delaySeconds) {
   if (target) Destroy(*target, delaySeconds);
@@ -187,7 +197,8 @@ void Scene::Destroy(Object& target, float delaySeconds) {
     Log::Write("Destroying a transform is not allowed; destroy its game object instead");
     return;
   }
-  const double due = delaySeconds > 0 ? Time::preciseTime() + delaySeconds : -std::numeric_limits<double>::infinity();
+  const double due =
+      delaySeconds > 0 ? Time::preciseTime() + delaySeconds : -std::numeric_limits<double>::infinity();
   destroyQueue_.push_back({Handle<Object>(&target), due});
 }
 
@@ -225,7 +236,8 @@ void Scene::TearDown(GameObject& go) {
     b->StopAllRoutines();
     b->Refresh();  // OnDisable if it was live
   }
-  for (Transform* child : go.transform().children()) TearDown(child->gameObject());
+  for (Transform* child : go.transform().children())
+    TearDown(child->gameObject());
 }
 
 void Scene::DestroyObjectNow(GameObject& go) {
@@ -234,7 +246,8 @@ void Scene::DestroyObjectNow(GameObject& go) {
   // OnDestroy once everything in the subtree has been disabled, parents first.
   std::vector<GameObject*> subtree{&go};
   for (std::size_t i = 0; i < subtree.size(); ++i) {
-    for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+    for (Transform* child : subtree[i]->transform().children())
+      subtree.push_back(&child->gameObject());
   }
   for (GameObject* o : subtree) {
     for (std::size_t c = 0; c < o->components_.size(); ++c) {
@@ -280,18 +293,22 @@ void Scene::DestroyComponentNow(Component& component) {
 
 void Scene::Compact() {
   std::erase(objects_, nullptr);
-  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+  for (std::size_t i = 0; i < objects_.size(); ++i)
+    objects_[i]->sceneIndex_ = i;
   for (int l = 0; l < 3; ++l) {
     auto& list = lists_[l];
     std::erase(list, nullptr);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[l] = static_cast<int>(i);
+    for (std::size_t i = 0; i < list.size(); ++i)
+      list[i]->listIndex_[l] = static_cast<int>(i);
   }
   needsCompaction_ = false;
 }
 
 // Roots.
 
-void Scene::AddRoot(GameObject& go) { roots_.push_back(&go); }
+void Scene::AddRoot(GameObject& go) {
+  roots_.push_back(&go);
+}
 
 void Scene::RemoveRoot(GameObject& go) {
   auto it = std::find(roots_.begin(), roots_.end(), &go);
@@ -315,7 +332,8 @@ void Scene::BeginLoad(std::string name, int buildIndex) {
   for (GameObject* root : roots_) {
     if (!root->survives_) doomed.push_back(root);
   }
-  for (GameObject* root : doomed) DestroyObjectNow(*root);
+  for (GameObject* root : doomed)
+    DestroyObjectNow(*root);
   if (needsCompaction_) Compact();
   name_ = std::move(name);
   buildIndex_ = buildIndex;

@@ -50,7 +50,8 @@ class Scene {
     std::vector<T*> found;
     for (const auto& go : objects_) {
       if (go && go->activeInHierarchy()) {
-        for (T* t : go->GetComponents<T>()) found.push_back(t);
+        for (T* t : go->GetComponents<T>())
+          found.push_back(t);
       }
     }
     return found;

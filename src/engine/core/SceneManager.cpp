@@ -16,7 +16,9 @@ SceneManager::SceneManager(std::vector<SceneEntry> buildList) : buildList_(std::
   current = this;
 }
 
-SceneManager::~SceneManager() { current = nullptr; }
+SceneManager::~SceneManager() {
+  current = nullptr;
+}
 
 SceneManager& SceneManager::Current() {
   assert(current && "no runtime is running");

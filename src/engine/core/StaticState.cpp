@@ -11,10 +11,13 @@ std::vector<std::function<void()>>& restorers() {
 }
 }  // namespace
 
-void StaticState::Register(std::function<void()> restore) { restorers().push_back(std::move(restore)); }
+void StaticState::Register(std::function<void()> restore) {
+  restorers().push_back(std::move(restore));
+}
 
 void StaticState::ResetAll() {
-  for (const auto& restore : restorers()) restore();
+  for (const auto& restore : restorers())
+    restore();
 }
 
 }  // namespace engine

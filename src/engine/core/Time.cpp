@@ -22,20 +22,46 @@ Clocks clocks;
 constexpr double kStepSlack = 1e-9;
 }  // namespace
 
-float Time::time() { return static_cast<float>(clocks.inFixedStep ? clocks.fixedTime : clocks.time); }
-float Time::deltaTime() { return clocks.inFixedStep ? kFixedDeltaTime : clocks.deltaTime; }
-float Time::unscaledTime() { return static_cast<float>(clocks.unscaledTime); }
-float Time::unscaledDeltaTime() { return clocks.unscaledDeltaTime; }
-float Time::fixedTime() { return static_cast<float>(clocks.fixedTime); }
-float Time::timeScale() { return clocks.timeScale; }
-void Time::SetTimeScale(float scale) { clocks.timeScale = std::max(0.0f, scale); }
-int Time::frameCount() { return clocks.frameCount; }
-std::uint64_t Time::fixedStepCount() { return clocks.fixedSteps; }
-bool Time::inFixedStep() { return clocks.inFixedStep; }
-double Time::preciseTime() { return clocks.inFixedStep ? clocks.fixedTime : clocks.time; }
-double Time::preciseUnscaledTime() { return clocks.unscaledTime; }
+float Time::time() {
+  return static_cast<float>(clocks.inFixedStep ? clocks.fixedTime : clocks.time);
+}
+float Time::deltaTime() {
+  return clocks.inFixedStep ? kFixedDeltaTime : clocks.deltaTime;
+}
+float Time::unscaledTime() {
+  return static_cast<float>(clocks.unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+  return clocks.unscaledDeltaTime;
+}
+float Time::fixedTime() {
+  return static_cast<float>(clocks.fixedTime);
+}
+float Time::timeScale() {
+  return clocks.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  clocks.timeScale = std::max(0.0f, scale);
+}
+int Time::frameCount() {
+  return clocks.frameCount;
+}
+std::uint64_t Time::fixedStepCount() {
+  return clocks.fixedSteps;
+}
+bool Time::inFixedStep() {
+  return clocks.inFixedStep;
+}
+double Time::preciseTime() {
+  return clocks.inFixedStep ? clocks.fixedTime : clocks.time;
+}
+double Time::preciseUnscaledTime() {
+  return clocks.unscaledTime;
+}
 
-void Time::Reset() { clocks = Clocks{}; }
+void Time::Reset() {
+  clocks = Clocks{};
+}
 
 void Time::BeginFrame(double realSeconds) {
   realSeconds = std::max(0.0, realSeconds);
@@ -56,8 +82,12 @@ bool Time::BeginFixedStep() {
   return true;
 }
 
-void Time::CountPhysicsStep() { ++clocks.fixedSteps; }
+void Time::CountPhysicsStep() {
+  ++clocks.fixedSteps;
+}
 
-void Time::EndFixedStep() { clocks.inFixedStep = false; }
+void Time::EndFixedStep() {
+  clocks.inFixedStep = false;
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ void Transform::MarkChanged() {
   rotationDirty_ = true;
   matrixDirty_ = true;
   if (observer_) observer_->OnTransformChanged(*this, observerCookie_);
-  for (Transform* child : children_) child->MarkChanged();
+  for (Transform* child : children_)
+    child->MarkChanged();
 }
 
 // Position and scale without the rotation or the matrix: the physics world reads the position of
@@ -44,8 +45,12 @@ void Transform::SetLocalRotation(Quat rotation) {
   MarkChanged();
 }
 
-Vec3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-void Transform::SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(EulerDegrees(degrees)); }
+Vec3 Transform::localEulerAngles() const {
+  return ToEulerDegrees(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+  SetLocalRotation(EulerDegrees(degrees));
+}
 
 void Transform::SetLocalScale(Vec3 scale) {
   localScale_ = scale;
@@ -79,17 +84,27 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
   SetPosition(position);
 }
 
-Vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
-void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(EulerDegrees(degrees)); }
+Vec3 Transform::eulerAngles() const {
+  return ToEulerDegrees(rotation());
+}
+void Transform::SetEulerAngles(Vec3 degrees) {
+  SetRotation(EulerDegrees(degrees));
+}
 
 Vec3 Transform::lossyScale() const {
   UpdateWorld();
   return worldScale_;
 }
 
-Vec3 Transform::forward() const { return rotation() * kForward; }
-Vec3 Transform::right() const { return rotation() * kRight; }
-Vec3 Transform::up() const { return rotation() * kUp; }
+Vec3 Transform::forward() const {
+  return rotation() * kForward;
+}
+Vec3 Transform::right() const {
+  return rotation() * kRight;
+}
+Vec3 Transform::up() const {
+  return rotation() * kUp;
+}
 
 void Transform::Translate(Vec3 translation, Space relativeTo) {
   const Vec3 delta = relativeTo == Space::Self ? TransformDirection(translation) : translation;
@@ -125,7 +140,9 @@ const Mat4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::TransformPoint(Vec3 localPoint) const {
   return Vec3(localToWorldMatrix() * Vec4(localPoint, 1.0f));
@@ -135,7 +152,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
   return Vec3(worldToLocalMatrix() * Vec4(worldPoint, 1.0f));
 }
 
-Vec3 Transform::TransformDirection(Vec3 localDirection) const { return rotation() * localDirection; }
+Vec3 Transform::TransformDirection(Vec3 localDirection) const {
+  return rotation() * localDirection;
+}
 
 Vec3 Transform::InverseTransformDirection(Vec3 worldDirection) const {
   return glm::inverse(rotation()) * worldDirection;
@@ -175,7 +194,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::root() {
   Transform* t = this;
-  while (t->parent_) t = t->parent_;
+  while (t->parent_)
+    t = t->parent_;
   return *t;
 }
 
@@ -227,7 +247,9 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 void Transform::SetObserver(TransformObserver* observer, std::uint32_t cookie) {
   observer_ = observer;

@@ -17,9 +17,13 @@ Collider::~Collider() {
   if (proxy_ != 0) PhysicsWorld::Current().Forget(*this);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Current().Join(*this); }
+void Collider::OnEnable() {
+  PhysicsWorld::Current().Join(*this);
+}
 
-void Collider::OnDisable() { PhysicsWorld::Current().Leave(*this); }
+void Collider::OnDisable() {
+  PhysicsWorld::Current().Leave(*this);
+}
 
 void Collider::SetTrigger(bool trigger) {
   if (trigger_ == trigger) return;

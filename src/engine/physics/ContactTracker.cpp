@@ -10,15 +10,20 @@ ContactTracker::ContactTracker() {
   events_.reserve(256);
 }
 
-void ContactTracker::Begin() { found_.clear(); }
+void ContactTracker::Begin() {
+  found_.clear();
+}
 
-void ContactTracker::Add(const Pair& pair) { found_.push_back(pair); }
+void ContactTracker::Add(const Pair& pair) {
+  found_.push_back(pair);
+}
 
 void ContactTracker::End() {
   // Sorting is deterministic for a given input order, so the first manifold of a pair always wins.
   std::sort(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
-  found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
-               found_.end());
+  found_.erase(
+      std::unique(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
+      found_.end());
   events_.clear();
   std::size_t i = 0, j = 0;
   while (i < touching_.size() || j < found_.size()) {

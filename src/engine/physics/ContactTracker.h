@@ -26,7 +26,8 @@ class ContactTracker {
     bool trigger() const { return (key & 1) != 0; }
   };
   static std::uint64_t Key(std::uint32_t low, std::uint32_t high, bool trigger) {
-    return (static_cast<std::uint64_t>(low) << 33) | (static_cast<std::uint64_t>(high) << 1) | (trigger ? 1 : 0);
+    return (static_cast<std::uint64_t>(low) << 33) | (static_cast<std::uint64_t>(high) << 1) |
+           (trigger ? 1 : 0);
   }
 
   enum class Phase : std::uint8_t { Enter, Stay, Exit };

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Vec3 Physics::gravity() { return PhysicsWorld::Current().gravity(); }
+Vec3 Physics::gravity() {
+  return PhysicsWorld::Current().gravity();
+}
 
-void Physics::SetGravity(Vec3 gravity) { PhysicsWorld::Current().SetGravity(gravity); }
+void Physics::SetGravity(Vec3 gravity) {
+  PhysicsWorld::Current().SetGravity(gravity);
+}
 
 }  // namespace engine

@@ -127,7 +127,9 @@ PhysicsWorld& PhysicsWorld::Current() {
   return *current;
 }
 
-bool PhysicsWorld::exists() { return current != nullptr; }
+bool PhysicsWorld::exists() {
+  return current != nullptr;
+}
 
 void PhysicsWorld::SetGravity(Vec3 gravity) {
   if (!Finite(gravity)) {
@@ -231,7 +233,8 @@ bool PhysicsWorld::PoseOf(Proxy& p, Vec3 offset, btTransform& pose) {
   Vec3 position = p.transform->position();
   if (offset != Vec3(0.0f)) position += rotation * offset;  // most colliders are centred
   if (!Finite(position) || !std::isfinite(rotation.w)) {
-    if (!p.warned) Log::Write("Physics: \"" + p.transform->gameObject().name + "\" has a pose that is not finite");
+    if (!p.warned)
+      Log::Write("Physics: \"" + p.transform->gameObject().name + "\" has a pose that is not finite");
     p.warned = true;
     return false;
   }
@@ -271,7 +274,8 @@ void PhysicsWorld::Join(Collider& c) {
   p.trigger = c.trigger_;
   p.owner = go;
   p.body = body ? body->proxy_ : 0;
-  p.bodyOwner = body && &body->gameObject() != &go ? Handle<GameObject>(body->gameObject()) : Handle<GameObject>();
+  p.bodyOwner =
+      body && &body->gameObject() != &go ? Handle<GameObject>(body->gameObject()) : Handle<GameObject>();
   if (body && &body->gameObject() == &go && !c.trigger_) {
     p.state = State::InBody;
     Rebuild(*body);
@@ -444,7 +448,8 @@ void PhysicsWorld::Join(Rigidbody& rb) {
 void PhysicsWorld::AddBody(Rigidbody& rb) {
   btRigidBody& body = *rb.body_;
   btCompoundShape& compound = *rb.compound_;
-  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   compound.recalculateLocalAabb();
   Proxy& p = proxies_[rb.proxy_];
   const Vec3 scale = glm::abs(p.transform->lossyScale());
@@ -452,7 +457,8 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     auto* c = dynamic_cast<Collider*>(component.get());
     if (!c || c->proxy_ == 0 || proxies_[c->proxy_].state != State::InBody) continue;
     if (c->shapeStale_ || c->shapeScale_ != scale) BuildShape(*c, scale);
-    compound.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(c->center_ * scale)), c->shape_.get());
+    compound.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(c->center_ * scale)),
+                           c->shape_.get());
   }
   rb.shapeScale_ = scale;
   // A body of one centred collider collides through that collider's own shape: Bullet's compound
@@ -502,7 +508,8 @@ void PhysicsWorld::Leave(Rigidbody& rb) {
   EraseId(bodies_, id);
   EraseId(carried_, id);
   btCompoundShape& compound = *rb.compound_;
-  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   compound.recalculateLocalAabb();
   rb.body_->setCollisionShape(&compound);  // never left pointing at a collider's shape
   RejoinBelow(rb.gameObject());
@@ -515,7 +522,8 @@ void PhysicsWorld::Forget(Rigidbody& rb) {
 }
 
 void PhysicsWorld::RejoinBelow(GameObject& object) {
-  for (Collider* c : object.GetComponentsInChildren<Collider>(true)) Rejoin(*c);
+  for (Collider* c : object.GetComponentsInChildren<Collider>(true))
+    Rejoin(*c);
 }
 
 void PhysicsWorld::ApplyGravity(Rigidbody& rb) {

@@ -145,8 +145,8 @@ class PhysicsWorld final : private TransformObserver {
   void WriteBack();
   void CollectPairs();
   Handle<Collider> SideCollider(std::uint32_t id, int childIndex) const;
-  void Deliver(std::uint32_t receiver, std::uint32_t other, const Handle<Collider>& otherCollider, Vec3 normal,
-               const ContactTracker::Event& event);
+  void Deliver(std::uint32_t receiver, std::uint32_t other, const Handle<Collider>& otherCollider,
+               Vec3 normal, const ContactTracker::Event& event);
   void Notify(GameObject& object, const ContactTracker::Event& event);
 
   // Declared in construction order: each part needs the ones above it.
@@ -158,11 +158,11 @@ class PhysicsWorld final : private TransformObserver {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
-  std::vector<Proxy> proxies_;        // [0] is unused: id 0 means none
-  std::vector<std::uint32_t> free_;   // reusable ids
-  std::vector<std::uint32_t> dying_;  // retired since the last collection
-  std::vector<std::uint32_t> toFree_; // retired before it; their exits are out
-  std::vector<std::uint32_t> bodies_; // body proxies in Bullet's world
+  std::vector<Proxy> proxies_;         // [0] is unused: id 0 means none
+  std::vector<std::uint32_t> free_;    // reusable ids
+  std::vector<std::uint32_t> dying_;   // retired since the last collection
+  std::vector<std::uint32_t> toFree_;  // retired before it; their exits are out
+  std::vector<std::uint32_t> bodies_;  // body proxies in Bullet's world
   // Those and the colliders standing on their own that bodies carry: what pairs with anything.
   std::vector<std::uint32_t> carried_;
   std::vector<std::uint32_t> moved_;  // proxies whose transform changed since the last sync

@@ -13,7 +13,9 @@
 namespace engine {
 
 namespace {
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 Rigidbody::Rigidbody() : compound_(std::make_unique<btCompoundShape>(false)) {
@@ -25,11 +27,17 @@ Rigidbody::~Rigidbody() {
   if (proxy_ != 0) PhysicsWorld::Current().Forget(*this);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Current().Join(*this); }
+void Rigidbody::OnEnable() {
+  PhysicsWorld::Current().Join(*this);
+}
 
-void Rigidbody::OnDisable() { PhysicsWorld::Current().Leave(*this); }
+void Rigidbody::OnDisable() {
+  PhysicsWorld::Current().Leave(*this);
+}
 
-Vec3 Rigidbody::velocity() const { return FromBullet(body_->getLinearVelocity()); }
+Vec3 Rigidbody::velocity() const {
+  return FromBullet(body_->getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
   if (!Finite(velocity)) {
@@ -51,8 +59,8 @@ void Rigidbody::SetMass(float mass) {
     return;
   }
   if (mass < kMinMass) {
-    Log::Write("Rigidbody on \"" + gameObject().name + "\": mass " + std::to_string(mass) + " is too small; using " +
-               std::to_string(kMinMass));
+    Log::Write("Rigidbody on \"" + gameObject().name + "\": mass " + std::to_string(mass) +
+               " is too small; using " + std::to_string(kMinMass));
     mass = kMinMass;
   }
   mass_ = mass;
@@ -72,9 +80,13 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
   if (freeze) body_->setAngularVelocity(btVector3(0, 0, 0));
 }
 
-void Rigidbody::MovePosition(Vec3 position) { transform().SetPosition(position); }
+void Rigidbody::MovePosition(Vec3 position) {
+  transform().SetPosition(position);
+}
 
-void Rigidbody::MoveRotation(Quat rotation) { transform().SetRotation(rotation); }
+void Rigidbody::MoveRotation(Quat rotation) {
+  transform().SetRotation(rotation);
+}
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   if (!Finite(force)) {

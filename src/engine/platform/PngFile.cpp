@@ -7,7 +7,8 @@
 
 namespace engine {
 
-bool PngFile::Write(const std::filesystem::path& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+bool PngFile::Write(const std::filesystem::path& path, int width, int height,
+                    const std::vector<std::uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
     Log::Write("Screenshot: nothing to write");
     return false;

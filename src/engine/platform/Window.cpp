@@ -20,7 +20,8 @@ namespace engine {
 
 namespace {
 void* MakeContext(SDL_Window* window, bool es) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   return SDL_GL_CreateContext(window);
@@ -129,14 +130,18 @@ int Window::pixelHeight() const {
   return h;
 }
 
-std::uint32_t Window::id() const { return SDL_GetWindowID(window_); }
+std::uint32_t Window::id() const {
+  return SDL_GetWindowID(window_);
+}
 
 bool Window::offscreen() const {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && std::string_view(driver) == "offscreen";
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 void Window::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;

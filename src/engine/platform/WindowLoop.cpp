@@ -64,7 +64,9 @@ bool WindowLoop::PumpEvents() {
   return open;
 }
 
-void WindowLoop::Render() { renderer_->Render(window_.pixelWidth(), window_.pixelHeight()); }
+void WindowLoop::Render() {
+  renderer_->Render(window_.pixelWidth(), window_.pixelHeight());
+}
 
 int WindowLoop::Run(const WindowLoopOptions& options) {
   using Clock = std::chrono::steady_clock;
@@ -75,21 +77,23 @@ int WindowLoop::Run(const WindowLoopOptions& options) {
   auto last = Clock::now();
   while (PumpEvents() && !Application::quitRequested()) {
     const auto start = Clock::now();
-    const double seconds = screenshot ? kScreenshotFrameSeconds : std::chrono::duration<double>(start - last).count();
+    const double seconds =
+        screenshot ? kScreenshotFrameSeconds : std::chrono::duration<double>(start - last).count();
     last = start;
     runtime_.RunFrame(seconds);
     ++frame;
     Render();
     if (screenshot && frame >= screenshotFrames) {
-      const bool written =
-          PngFile::Write(options.screenshot, window_.pixelWidth(), window_.pixelHeight(), window_.ReadPixels());
+      const bool written = PngFile::Write(options.screenshot, window_.pixelWidth(), window_.pixelHeight(),
+                                          window_.ReadPixels());
       if (written) Log::Write("Screenshot written: " + options.screenshot.string());
       return written ? 0 : 1;
     }
     window_.Swap();
     const int target = Application::targetFrameRate();
     if (!screenshot && target > 0) {
-      const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+      const auto due =
+          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
       std::this_thread::sleep_until(due);
     }
   }

@@ -24,7 +24,8 @@ struct Bounds {
     const Vec3 c = Vec3(m * Vec4(center(), 1));
     const Vec3 e = extents();
     Vec3 r{0};
-    for (int axis = 0; axis < 3; ++axis) r += glm::abs(Vec3(m[axis])) * e[axis];
+    for (int axis = 0; axis < 3; ++axis)
+      r += glm::abs(Vec3(m[axis])) * e[axis];
     out.min = c - r;
     out.max = c + r;
     return out;

@@ -17,9 +17,15 @@ LiveList<Camera>& List() {
 }
 }  // namespace
 
-Camera::~Camera() { List().Remove(liveSlot_); }
-void Camera::OnEnable() { List().Add(*this, liveSlot_); }
-void Camera::OnDisable() { List().Remove(liveSlot_); }
+Camera::~Camera() {
+  List().Remove(liveSlot_);
+}
+void Camera::OnEnable() {
+  List().Add(*this, liveSlot_);
+}
+void Camera::OnDisable() {
+  List().Remove(liveSlot_);
+}
 
 Camera* Camera::main() {
   const auto& cameras = List().items();

@@ -33,7 +33,9 @@ GlShader::~GlShader() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlShader::ContextIsEs() { return !epoxy_is_desktop_gl(); }
+bool GlShader::ContextIsEs() {
+  return !epoxy_is_desktop_gl();
+}
 
 bool GlShader::Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody) {
   const std::string version = ContextIsEs() ? "#version 300 es\n" : "#version 330 core\n";
@@ -66,6 +68,8 @@ bool GlShader::Build(std::string_view name, std::string_view vertexBody, std::st
   return true;
 }
 
-GLint GlShader::Uniform(const char* name) const { return program_ ? glGetUniformLocation(program_, name) : -1; }
+GLint GlShader::Uniform(const char* name) const {
+  return program_ ? glGetUniformLocation(program_, name) : -1;
+}
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 namespace engine {
 
 GlTextureCache::~GlTextureCache() {
-  for (auto& [id, entry] : entries_) glDeleteTextures(1, &entry.name);
+  for (auto& [id, entry] : entries_)
+    glDeleteTextures(1, &entry.name);
 }
 
 GLuint GlTextureCache::Get(const TextureRef& texture) {

@@ -13,16 +13,24 @@ LiveList<Light>& List() {
 }
 }  // namespace
 
-Light::~Light() { List().Remove(liveSlot_); }
-void Light::OnEnable() { List().Add(*this, liveSlot_); }
-void Light::OnDisable() { List().Remove(liveSlot_); }
+Light::~Light() {
+  List().Remove(liveSlot_);
+}
+void Light::OnEnable() {
+  List().Add(*this, liveSlot_);
+}
+void Light::OnDisable() {
+  List().Remove(liveSlot_);
+}
 
 Light* Light::main() {
   const auto& lights = List().items();
   return lights.empty() ? nullptr : lights.front();
 }
 
-Vec3 Light::direction() const { return transform().forward(); }
+Vec3 Light::direction() const {
+  return transform().forward();
+}
 
 Light::Shadows Light::effectiveShadows() const {
   switch (QualitySettings::shadows) {

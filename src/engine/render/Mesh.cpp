@@ -20,7 +20,8 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
       break;
     }
   }
-  for (const Vertex& v : vertices_) bounds_.Encapsulate(v.position);
+  for (const Vertex& v : vertices_)
+    bounds_.Encapsulate(v.position);
 }
 
 }  // namespace engine

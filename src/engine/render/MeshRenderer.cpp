@@ -11,9 +11,17 @@ LiveList<MeshRenderer>& List() {
 }
 }  // namespace
 
-MeshRenderer::~MeshRenderer() { List().Remove(liveSlot_); }
-void MeshRenderer::OnEnable() { List().Add(*this, liveSlot_); }
-void MeshRenderer::OnDisable() { List().Remove(liveSlot_); }
-const std::vector<MeshRenderer*>& MeshRenderer::live() { return List().items(); }
+MeshRenderer::~MeshRenderer() {
+  List().Remove(liveSlot_);
+}
+void MeshRenderer::OnEnable() {
+  List().Add(*this, liveSlot_);
+}
+void MeshRenderer::OnDisable() {
+  List().Remove(liveSlot_);
+}
+const std::vector<MeshRenderer*>& MeshRenderer::live() {
+  return List().items();
+}
 
 }  // namespace engine

@@ -17,10 +17,18 @@ LiveList<ParticleSystem>& List() {
 std::uint32_t nextSeed = 0x9E3779B9u;
 }  // namespace
 
-ParticleSystem::~ParticleSystem() { List().Remove(liveSlot_); }
-void ParticleSystem::OnEnable() { List().Add(*this, liveSlot_); }
-void ParticleSystem::OnDisable() { List().Remove(liveSlot_); }
-const std::vector<ParticleSystem*>& ParticleSystem::live() { return List().items(); }
+ParticleSystem::~ParticleSystem() {
+  List().Remove(liveSlot_);
+}
+void ParticleSystem::OnEnable() {
+  List().Add(*this, liveSlot_);
+}
+void ParticleSystem::OnDisable() {
+  List().Remove(liveSlot_);
+}
+const std::vector<ParticleSystem*>& ParticleSystem::live() {
+  return List().items();
+}
 
 void ParticleSystem::Awake() {
   random_ = nextSeed;

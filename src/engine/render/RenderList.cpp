@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-bool Drawable(const MeshRenderer& r) { return r.mesh && r.material && !r.mesh->indices().empty(); }
+bool Drawable(const MeshRenderer& r) {
+  return r.mesh && r.material && !r.mesh->indices().empty();
+}
 }  // namespace
 
 void RenderList::Build(const Camera& camera, float aspect) {
@@ -37,7 +39,8 @@ void RenderList::Build(const Camera& camera, float aspect) {
   // Opaque: near first, so that the depth test spares the shading of what is hidden (on a software
   // rasteriser shading costs far more than the state changes this order brings).
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-  std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
 void RenderList::BuildShadowCasters(const Mat4& lightWorldToClip) {

@@ -14,9 +14,9 @@ float RenderSettings::fogEndDistance = 160;
 
 namespace {
 const int kStaticsKept =
-    StaticState::Keep(RenderSettings::ambientLight, RenderSettings::skyTopColor, RenderSettings::skyHorizonColor,
-                      RenderSettings::fog, RenderSettings::fogColor, RenderSettings::fogStartDistance,
-                      RenderSettings::fogEndDistance);
+    StaticState::Keep(RenderSettings::ambientLight, RenderSettings::skyTopColor,
+                      RenderSettings::skyHorizonColor, RenderSettings::fog, RenderSettings::fogColor,
+                      RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ShadowMap::~ShadowMap() { Release(); }
+ShadowMap::~ShadowMap() {
+  Release();
+}
 
 void ShadowMap::Release() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);

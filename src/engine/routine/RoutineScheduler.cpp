@@ -131,7 +131,7 @@ void RoutineScheduler::Finished(std::uint32_t slot) {
 }
 
 RoutineScheduler::FrameWait RoutineScheduler::MakeFrameWait(RoutineHandle waiter, Clock clock,
-                                                             double until) const {
+                                                            double until) const {
   const std::uint32_t slot = waiter.promise().slot;
   return {slot, slots_[slot].generation, clock, Time::frameCount(), until};
 }
@@ -207,7 +207,9 @@ void routine_detail::FinalAwaiter::await_suspend(std::coroutine_handle<> finishe
   RoutineScheduler::Current().Finished(RoutineHandle::from_address(finished.address()).promise().slot);
 }
 
-bool RoutineRef::running() const { return RoutineScheduler::Current().IsRunning(*this); }
+bool RoutineRef::running() const {
+  return RoutineScheduler::Current().IsRunning(*this);
+}
 
 bool RoutineRef::await_suspend(RoutineHandle waiter) const {
   return RoutineScheduler::Current().WaitFor(waiter, *this);
@@ -221,7 +223,9 @@ void WaitForSecondsRealtime::await_suspend(RoutineHandle waiter) const {
   RoutineScheduler::Current().WaitRealtime(waiter, seconds);
 }
 
-void NextFrame::await_suspend(RoutineHandle waiter) const { RoutineScheduler::Current().WaitFrame(waiter); }
+void NextFrame::await_suspend(RoutineHandle waiter) const {
+  RoutineScheduler::Current().WaitFrame(waiter);
+}
 
 void NextPhysicsStep::await_suspend(RoutineHandle waiter) const {
   RoutineScheduler::Current().WaitPhysicsStep(waiter);

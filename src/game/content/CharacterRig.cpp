@@ -37,7 +37,8 @@ MeshBuilder HeadShape(const CharacterLook& look) {
   MeshBuilder b;
   b.BevelBox({0.30f, 0.32f, 0.30f}, 0.07f, look.skin, Pose({0, 0.16f, 0}));
   // Eyes on the front (+z) so the face reads.
-  for (float x : {-0.07f, 0.07f}) b.Box({0.05f, 0.06f, 0.02f}, Palette::kBlack, Pose({x, 0.19f, 0.151f}));
+  for (float x : {-0.07f, 0.07f})
+    b.Box({0.05f, 0.06f, 0.02f}, Palette::kBlack, Pose({x, 0.19f, 0.151f}));
   switch (look.head) {
     case CharacterLook::Head::Cap:
       b.BevelBox({0.32f, 0.1f, 0.32f}, 0.03f, look.hat, Pose({0, 0.33f, 0}));
@@ -50,7 +51,8 @@ MeshBuilder HeadShape(const CharacterLook& look) {
       b.Box({0.34f, 0.05f, 0.1f}, look.hat, Pose({0, 0.3f, 0.1f}));
       break;
     case CharacterLook::Head::BearEars:
-      for (float x : {-0.12f, 0.12f}) b.Sphere(0.07f, 3, 6, look.hair, Pose({x, 0.34f, 0}));
+      for (float x : {-0.12f, 0.12f})
+        b.Sphere(0.07f, 3, 6, look.hair, Pose({x, 0.34f, 0}));
       b.BevelBox({0.14f, 0.1f, 0.08f}, 0.02f, look.hat, Pose({0, 0.1f, 0.17f}));
       b.Box({0.05f, 0.04f, 0.02f}, Palette::kBlack, Pose({0, 0.13f, 0.215f}));
       break;
@@ -86,7 +88,8 @@ CharacterRig& CharacterRig::Build(engine::Scene& scene, Transform* parent, const
     } else {
       torso.Box({0.2f, 0.2f, 0.02f}, Palette::kWhite, Pose({0, 0.34f, 0.112f}));
     }
-    if (look.head == CharacterLook::Head::BearEars) torso.Box({0.24f, 0.28f, 0.02f}, look.hat, Pose({0, 0.25f, 0.113f}));
+    if (look.head == CharacterLook::Head::BearEars)
+      torso.Box({0.24f, 0.28f, 0.02f}, look.hat, Pose({0, 0.25f, 0.113f}));
     Part(scene, "torso", spine, torso, material);
   }
   Transform& head = Joint(scene, "head", spine, {0, kTorso + 0.02f, 0});
@@ -98,18 +101,20 @@ CharacterRig& CharacterRig::Build(engine::Scene& scene, Transform* parent, const
   Transform* knees[2];
   for (int side = 0; side < 2; ++side) {
     const float s = side == 0 ? -1.0f : 1.0f;
-    Transform& shoulder = Joint(scene, side == 0 ? "shoulder.L" : "shoulder.R", spine, {s * 0.25f, kTorso - 0.06f, 0});
+    Transform& shoulder =
+        Joint(scene, side == 0 ? "shoulder.L" : "shoulder.R", spine, {s * 0.25f, kTorso - 0.06f, 0});
     Part(scene, "upperarm", shoulder,
-         MeshBuilder().Capsule(0.065f, kUpperArm + 0.06f, 6, look.shirt, Pose({0, -kUpperArm * 0.5f, 0})), material);
+         MeshBuilder().Capsule(0.065f, kUpperArm + 0.06f, 6, look.shirt, Pose({0, -kUpperArm * 0.5f, 0})),
+         material);
     Transform& elbow = Joint(scene, "elbow", shoulder, {0, -kUpperArm, 0});
     MeshBuilder forearm;
-    forearm.Capsule(0.055f, kLowerArm + 0.04f, 6, look.skin,
-                    Pose({0, -kLowerArm * 0.5f, 0}));
+    forearm.Capsule(0.055f, kLowerArm + 0.04f, 6, look.skin, Pose({0, -kLowerArm * 0.5f, 0}));
     forearm.Sphere(0.07f, 3, 6, look.skin, Pose({0, -kLowerArm - 0.03f, 0}));
     Part(scene, "forearm", elbow, forearm, material);
 
     Transform& hip = Joint(scene, side == 0 ? "hip.L" : "hip.R", hips, {s * 0.1f, -0.04f, 0});
-    Part(scene, "thigh", hip, MeshBuilder().Capsule(0.085f, kThigh + 0.06f, 6, look.trousers, Pose({0, -kThigh * 0.5f, 0})),
+    Part(scene, "thigh", hip,
+         MeshBuilder().Capsule(0.085f, kThigh + 0.06f, 6, look.trousers, Pose({0, -kThigh * 0.5f, 0})),
          material);
     Transform& knee = Joint(scene, "knee", hip, {0, -kThigh, 0});
     MeshBuilder shin;
@@ -121,8 +126,8 @@ CharacterRig& CharacterRig::Build(engine::Scene& scene, Transform* parent, const
     hipJoints[side] = &hip;
     knees[side] = &knee;
   }
-  rig.joints_ = {hips,         spine,        head,         *shoulders[0], *shoulders[1], *elbows[0],
-                 *elbows[1],   *hipJoints[0], *hipJoints[1], *knees[0],     *knees[1]};
+  rig.joints_ = {hips,       spine,         head,          *shoulders[0], *shoulders[1], *elbows[0],
+                 *elbows[1], *hipJoints[0], *hipJoints[1], *knees[0],     *knees[1]};
   rig.Apply(RigPose{});
   return rig;
 }

@@ -66,7 +66,8 @@ const std::shared_ptr<engine::Material>& ContentMaterials::Forest() {
 
 namespace {
 // A fresh program starts on set 0, whatever a previous game in this process switched to.
-const int kEnvironmentReset = (engine::StaticState::Register([] { ContentMaterials::ApplyEnvironment(0); }), 0);
+const int kEnvironmentReset =
+    (engine::StaticState::Register([] { ContentMaterials::ApplyEnvironment(0); }), 0);
 }  // namespace
 
 void ContentMaterials::ApplyEnvironment(int index) {

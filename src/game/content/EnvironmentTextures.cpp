@@ -16,12 +16,15 @@ namespace {
 constexpr int kSize = 128;
 
 std::uint32_t Hash(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed;
   h = (h ^ (h >> 13)) * 1274126177u;
   return h ^ (h >> 16);
 }
 
-float Noise01(int x, int y, std::uint32_t seed) { return static_cast<float>(Hash(x, y, seed) & 0xFFFF) / 65535.0f; }
+float Noise01(int x, int y, std::uint32_t seed) {
+  return static_cast<float>(Hash(x, y, seed) & 0xFFFF) / 65535.0f;
+}
 
 // Smooth value noise that wraps at `period` cells, so textures tile.
 float ValueNoise(float x, float y, int period, std::uint32_t seed) {
@@ -29,7 +32,9 @@ float ValueNoise(float x, float y, int period, std::uint32_t seed) {
   const int y0 = static_cast<int>(std::floor(y));
   const float fx = x - static_cast<float>(x0);
   const float fy = y - static_cast<float>(y0);
-  auto at = [&](int cx, int cy) { return Noise01(((cx % period) + period) % period, ((cy % period) + period) % period, seed); };
+  auto at = [&](int cx, int cy) {
+    return Noise01(((cx % period) + period) % period, ((cy % period) + period) % period, seed);
+  };
   const float sx = fx * fx * (3 - 2 * fx);
   const float sy = fy * fy * (3 - 2 * fy);
   const float top = glm::mix(at(x0, y0), at(x0 + 1, y0), sx);
@@ -38,7 +43,9 @@ float ValueNoise(float x, float y, int period, std::uint32_t seed) {
 }
 
 std::uint32_t Pack(Vec3 c) {
-  const auto channel = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const auto channel = [](float v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+  };
   return channel(c.x) | channel(c.y) << 8 | channel(c.z) << 16 | 0xFF000000u;
 }
 
@@ -46,7 +53,8 @@ template <class F>
 engine::TextureRef Make(F colourAt) {
   std::vector<std::uint32_t> pixels(kSize * kSize);
   for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) pixels[static_cast<std::size_t>(y * kSize + x)] = Pack(colourAt(x, y));
+    for (int x = 0; x < kSize; ++x)
+      pixels[static_cast<std::size_t>(y * kSize + x)] = Pack(colourAt(x, y));
   }
   return std::make_shared<engine::Texture>(kSize, kSize, std::move(pixels));
 }
@@ -85,7 +93,8 @@ engine::TextureRef Leaves(Vec3 dark, Vec3 light, std::uint32_t seed) {
   return Make([=](int x, int y) {
     const float u = static_cast<float>(x) / kSize;
     const float v = static_cast<float>(y) / kSize;
-    const float n = ValueNoise(u * 8, v * 8, 8, seed) * 0.7f + ValueNoise(u * 16, v * 16, 16, seed + 3) * 0.3f;
+    const float n =
+        ValueNoise(u * 8, v * 8, 8, seed) * 0.7f + ValueNoise(u * 16, v * 16, 16, seed + 3) * 0.3f;
     return glm::mix(dark, light, std::clamp((n - 0.3f) * 2.0f, 0.0f, 1.0f));
   });
 }

@@ -40,13 +40,16 @@ std::uint32_t MeshBuilder::Add(Vec3 position, Vec3 normal, Vec4 color, Vec2 uv, 
 void MeshBuilder::Polygon(const Vec3* c, int count, Vec4 color, const Mat4& pose) {
   if (count < 3) return;
   Vec3 n = glm::cross(c[1] - c[0], c[2] - c[0]);
-  for (int i = 3; glm::length(n) < 1e-9f && i < count; ++i) n = glm::cross(c[1] - c[0], c[i] - c[0]);
+  for (int i = 3; glm::length(n) < 1e-9f && i < count; ++i)
+    n = glm::cross(c[1] - c[0], c[i] - c[0]);
   if (glm::length(n) < 1e-9f) return;
   n = glm::normalize(n);
   const Vec3 scale(glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2])));
   const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
-  for (int i = 0; i < count; ++i) Add(c[i], n, color, PlaneUv(c[i] * scale, n), pose);
-  for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {first, first + i, first + i + 1});
+  for (int i = 0; i < count; ++i)
+    Add(c[i], n, color, PlaneUv(c[i] * scale, n), pose);
+  for (int i = 1; i + 1 < count; ++i)
+    indices_.insert(indices_.end(), {first, first + i, first + i + 1});
 }
 
 void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Vec4 color, const Mat4& pose) {
@@ -58,14 +61,15 @@ MeshBuilder& MeshBuilder::Box(Vec3 size, Vec4 color, const Mat4& pose) {
   const Vec3 h = glm::abs(size) * 0.5f;
   // Each face's corners wind so that cross(b - a, c - a) points out of the box.
   const Vec3 faces[6][4] = {
-      {{h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}},          // +x
-      {{-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}},      // -x
-      {{-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}},          // +y
-      {{-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}},      // -y
-      {{h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}},          // +z
-      {{-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}},      // -z
+      {{h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}},      // +x
+      {{-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}},  // -x
+      {{-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}},      // +y
+      {{-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}},  // -y
+      {{h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}},      // +z
+      {{-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}},  // -z
   };
-  for (const auto& f : faces) Polygon(f, 4, color, pose);
+  for (const auto& f : faces)
+    Polygon(f, 4, color, pose);
   return *this;
 }
 
@@ -74,9 +78,11 @@ MeshBuilder& MeshBuilder::BevelBox(Vec3 size, float bevel, Vec4 color, const Mat
   const float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.9f);
   if (b <= 0) return Box(size, color, pose);
   // An octagonal prism along z (its four z edges cut), closed by bevelled rims and inset end caps.
-  const Vec3 ring[8] = {{h.x - b, -h.y, 0}, {h.x, -h.y + b, 0}, {h.x, h.y - b, 0}, {h.x - b, h.y, 0},
+  const Vec3 ring[8] = {{h.x - b, -h.y, 0}, {h.x, -h.y + b, 0}, {h.x, h.y - b, 0},   {h.x - b, h.y, 0},
                         {-h.x + b, h.y, 0}, {-h.x, h.y - b, 0}, {-h.x, -h.y + b, 0}, {-h.x + b, -h.y, 0}};
-  auto inset = [&](Vec3 p) { return Vec3(p.x - glm::sign(p.x) * b * 0.5f, p.y - glm::sign(p.y) * b * 0.5f, 0); };
+  auto inset = [&](Vec3 p) {
+    return Vec3(p.x - glm::sign(p.x) * b * 0.5f, p.y - glm::sign(p.y) * b * 0.5f, 0);
+  };
   for (int i = 0; i < 8; ++i) {
     const Vec3 a = ring[i];
     const Vec3 c = ring[(i + 1) % 8];
@@ -153,7 +159,8 @@ MeshBuilder& MeshBuilder::Sphere(float radius, int rings, int segments, Vec4 col
   auto point = [&](int ring, int seg) {
     const float polar = 3.14159265f * static_cast<float>(ring) / static_cast<float>(rings);
     const float azimuth = kTau * static_cast<float>(seg) / static_cast<float>(segments);
-    return Vec3(std::sin(polar) * std::cos(azimuth), -std::cos(polar), std::sin(polar) * std::sin(azimuth)) * radius;
+    return Vec3(std::sin(polar) * std::cos(azimuth), -std::cos(polar), std::sin(polar) * std::sin(azimuth)) *
+           radius;
   };
   for (int r = 0; r < rings; ++r) {
     for (int s = 0; s < segments; ++s) {
@@ -182,7 +189,8 @@ MeshBuilder& MeshBuilder::Capsule(float radius, float height, int sides, Vec4 co
     const float polar = 3.14159265f * static_cast<float>(ring) / static_cast<float>(rings * 2);
     const float azimuth = kTau * static_cast<float>(seg) / static_cast<float>(sides);
     const float y = -std::cos(polar) * radius + (ring < rings ? -body * 0.5f : body * 0.5f);
-    return Vec3(std::sin(polar) * std::cos(azimuth) * radius, y, std::sin(polar) * std::sin(azimuth) * radius);
+    return Vec3(std::sin(polar) * std::cos(azimuth) * radius, y,
+                std::sin(polar) * std::sin(azimuth) * radius);
   };
   for (int r = 0; r < rings * 2; ++r) {
     const int r0 = r;
@@ -215,8 +223,8 @@ MeshBuilder& MeshBuilder::Capsule(float radius, float height, int sides, Vec4 co
     for (int s = 0; s < sides; ++s) {
       const Vec3 a = point(rings, s);
       const Vec3 d = point(rings, s + 1);
-      const Vec3 quad[4] = {Vec3(a.x, -body * 0.5f, a.z), Vec3(a.x, body * 0.5f, a.z), Vec3(d.x, body * 0.5f, d.z),
-                            Vec3(d.x, -body * 0.5f, d.z)};
+      const Vec3 quad[4] = {Vec3(a.x, -body * 0.5f, a.z), Vec3(a.x, body * 0.5f, a.z),
+                            Vec3(d.x, body * 0.5f, d.z), Vec3(d.x, -body * 0.5f, d.z)};
       Polygon(quad, 4, color, pose);
     }
   }
@@ -259,10 +267,13 @@ MeshBuilder& MeshBuilder::Merge(const MeshBuilder& other, const Mat4& pose) {
     v.normal = glm::normalize(normalMatrix * v.normal);
     vertices_.push_back(v);
   }
-  for (std::uint32_t i : other.indices_) indices_.push_back(base + i);
+  for (std::uint32_t i : other.indices_)
+    indices_.push_back(base + i);
   return *this;
 }
 
-engine::MeshRef MeshBuilder::Build() const { return std::make_shared<engine::Mesh>(vertices_, indices_); }
+engine::MeshRef MeshBuilder::Build() const {
+  return std::make_shared<engine::Mesh>(vertices_, indices_);
+}
 
 }  // namespace game

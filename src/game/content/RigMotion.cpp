@@ -45,7 +45,9 @@ RigPose Stance(float crouch) {
   return p;
 }
 
-float Ease(float t, float length) { return std::clamp(t / length, 0.0f, 1.0f); }
+float Ease(float t, float length) {
+  return std::clamp(t / length, 0.0f, 1.0f);
+}
 }  // namespace
 
 RigPose PoseOf(RigMotion motion, float t) {
@@ -229,25 +231,44 @@ RigPose PoseOf(RigMotion motion, float t) {
 
 std::string_view NameOf(RigMotion m) {
   switch (m) {
-    case RigMotion::Idle: return "idle";
-    case RigMotion::Run: return "run";
-    case RigMotion::SneakerRun: return "sneaker run";
-    case RigMotion::Jump: return "jump";
-    case RigMotion::Roll: return "roll";
-    case RigMotion::LeanLeft: return "lean left";
-    case RigMotion::LeanRight: return "lean right";
-    case RigMotion::BoardLeanLeft: return "board lean left";
-    case RigMotion::BoardLeanRight: return "board lean right";
-    case RigMotion::Stumble: return "stumble";
-    case RigMotion::Die: return "die";
-    case RigMotion::Caught: return "caught";
-    case RigMotion::WaterSlide: return "water slide";
-    case RigMotion::ShortFlight: return "short flight";
-    case RigMotion::LongFlight: return "long flight";
-    case RigMotion::Hoverboard: return "hoverboard";
-    case RigMotion::BoardDuck: return "board duck";
-    case RigMotion::Celebrate: return "celebrate";
-    case RigMotion::Throw: return "throw";
+    case RigMotion::Idle:
+      return "idle";
+    case RigMotion::Run:
+      return "run";
+    case RigMotion::SneakerRun:
+      return "sneaker run";
+    case RigMotion::Jump:
+      return "jump";
+    case RigMotion::Roll:
+      return "roll";
+    case RigMotion::LeanLeft:
+      return "lean left";
+    case RigMotion::LeanRight:
+      return "lean right";
+    case RigMotion::BoardLeanLeft:
+      return "board lean left";
+    case RigMotion::BoardLeanRight:
+      return "board lean right";
+    case RigMotion::Stumble:
+      return "stumble";
+    case RigMotion::Die:
+      return "die";
+    case RigMotion::Caught:
+      return "caught";
+    case RigMotion::WaterSlide:
+      return "water slide";
+    case RigMotion::ShortFlight:
+      return "short flight";
+    case RigMotion::LongFlight:
+      return "long flight";
+    case RigMotion::Hoverboard:
+      return "hoverboard";
+    case RigMotion::BoardDuck:
+      return "board duck";
+    case RigMotion::Celebrate:
+      return "celebrate";
+    case RigMotion::Throw:
+      return "throw";
   }
   return "idle";
 }

@@ -33,11 +33,11 @@ RigPose PoseOf(RigMotion motion, float seconds);
 
 /// Every motion, in declaration order (for showcases and tests).
 constexpr RigMotion kAllRigMotions[] = {
-    RigMotion::Idle,          RigMotion::Run,        RigMotion::SneakerRun,    RigMotion::Jump,
-    RigMotion::Roll,          RigMotion::LeanLeft,   RigMotion::LeanRight,     RigMotion::BoardLeanLeft,
-    RigMotion::BoardLeanRight, RigMotion::Stumble,   RigMotion::Die,           RigMotion::Caught,
-    RigMotion::WaterSlide,    RigMotion::ShortFlight, RigMotion::LongFlight,   RigMotion::Hoverboard,
-    RigMotion::BoardDuck,     RigMotion::Celebrate,  RigMotion::Throw,
+    RigMotion::Idle,           RigMotion::Run,         RigMotion::SneakerRun, RigMotion::Jump,
+    RigMotion::Roll,           RigMotion::LeanLeft,    RigMotion::LeanRight,  RigMotion::BoardLeanLeft,
+    RigMotion::BoardLeanRight, RigMotion::Stumble,     RigMotion::Die,        RigMotion::Caught,
+    RigMotion::WaterSlide,     RigMotion::ShortFlight, RigMotion::LongFlight, RigMotion::Hoverboard,
+    RigMotion::BoardDuck,      RigMotion::Celebrate,   RigMotion::Throw,
 };
 
 /// A readable name ("run", "jump", …) for logs and tests.

@@ -37,7 +37,8 @@ void Tone(std::vector<float>& out, float start, float length, float freq, float 
   for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
     const float phase = kTau * freq * t;
-    const float wave = std::sin(phase) + harmonics * std::sin(2 * phase) + harmonics * 0.4f * std::sin(3 * phase);
+    const float wave =
+        std::sin(phase) + harmonics * std::sin(2 * phase) + harmonics * 0.4f * std::sin(3 * phase);
     const float tail = std::min(1.0f, (length - t) * 60.0f);  // no click at the cut
     out[first + i] += wave * gain * Envelope(t, 0.004f, decay) * tail;
   }
@@ -45,12 +46,16 @@ void Tone(std::vector<float>& out, float start, float length, float freq, float 
 
 void Normalise(std::vector<float>& s, float peak) {
   float top = 0;
-  for (float v : s) top = std::max(top, std::abs(v));
+  for (float v : s)
+    top = std::max(top, std::abs(v));
   if (top <= 0) return;
-  for (float& v : s) v = v / top * peak;
+  for (float& v : s)
+    v = v / top * peak;
 }
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 // 8 s at 120 beats a minute: kick, hat, bass and a light arpeggio, seamless when looped.
 std::vector<float> Music() {
@@ -75,8 +80,8 @@ std::vector<float> Music() {
     Tone(s, t, beat * 0.9f, Note(root), 0.35f, 0.25f, 0.6f);
     for (int k = 0; k < 2; ++k) {
       const int steps[4] = {12, 16, 19, 24};
-      Tone(s, t + static_cast<float>(k) * beat * 0.5f, beat * 0.45f, Note(root + steps[(b * 2 + k) % 4]), 0.12f,
-           0.12f);
+      Tone(s, t + static_cast<float>(k) * beat * 0.5f, beat * 0.45f, Note(root + steps[(b * 2 + k) % 4]),
+           0.12f, 0.12f);
     }
   }
   Normalise(s, 0.6f);
@@ -135,13 +140,15 @@ std::vector<float> Hit() {
   Noise noise{7};
   for (std::size_t i = 0; i < s.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
-    s[i] = std::sin(kTau * (60 + 80 * std::exp(-t * 20)) * t) * std::exp(-t * 10) + noise.Next() * 0.5f * std::exp(-t * 40);
+    s[i] = std::sin(kTau * (60 + 80 * std::exp(-t * 20)) * t) * std::exp(-t * 10) +
+           noise.Next() * 0.5f * std::exp(-t * 40);
   }
   Normalise(s, 0.8f);
   return s;
 }
 
-std::vector<float> Arpeggio(const std::vector<int>& notes, float step, float length, float decay, float peak) {
+std::vector<float> Arpeggio(const std::vector<int>& notes, float step, float length, float decay,
+                            float peak) {
   std::vector<float> s = Silence(step * static_cast<float>(notes.size()) + length);
   for (std::size_t k = 0; k < notes.size(); ++k) {
     Tone(s, step * static_cast<float>(k), length, Note(notes[k]), 0.5f, decay);
@@ -172,13 +179,15 @@ std::vector<float> Explosion() {
 }  // namespace
 
 const std::vector<std::string>& SoundSynth::Names() {
-  static const std::vector<std::string> names = {"backgroud", "police",       "slide",   "coin",
-                                                 "rung",      "Getitem",      "Uiclick", "PlayAgian",
-                                                 "newhighscore", "destroy",   "throw",   "levelcomplete"};
+  static const std::vector<std::string> names = {"backgroud",    "police",  "slide",   "coin",
+                                                 "rung",         "Getitem", "Uiclick", "PlayAgian",
+                                                 "newhighscore", "destroy", "throw",   "levelcomplete"};
   return names;
 }
 
-bool SoundSynth::Loops(std::string_view name) { return name == "backgroud" || name == "police"; }
+bool SoundSynth::Loops(std::string_view name) {
+  return name == "backgroud" || name == "police";
+}
 
 std::vector<float> SoundSynth::Make(std::string_view name) {
   if (name == "backgroud") return Music();

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void Spinner::Update() { transform().Rotate(degreesPerSecond * engine::Time::deltaTime()); }
+void Spinner::Update() {
+  transform().Rotate(degreesPerSecond * engine::Time::deltaTime());
+}
 
 }  // namespace game

@@ -17,7 +17,9 @@ struct Marker : Behaviour {
   }
 };
 
-testing::RuntimeFixture::Options Empty() { return {.buildList = {{"test", [](Scene&) {}}}}; }
+testing::RuntimeFixture::Options Empty() {
+  return {.buildList = {{"test", [](Scene&) {}}}};
+}
 
 TEST(Lifetime, DestroyWaitsForTheEndOfTheFrameAndHandlesReadNull) {
   testing::RuntimeFixture game(Empty());
@@ -71,10 +73,7 @@ TEST(Lifetime, DestroyingAComponentKeepsTheObject) {
 
 TEST(Lifetime, PrefabCopiesAtAPositionAndUnderAParent) {
   testing::RuntimeFixture game(Empty());
-  const Prefab coin{.name = "coin",
-                    .position = {0, 1, 0},
-                    .scale = Vec3(2),
-                    .build = [](GameObject& root) {
+  const Prefab coin{.name = "coin", .position = {0, 1, 0}, .scale = Vec3(2), .build = [](GameObject& root) {
                       root.tag = "coin";
                       root.scene().CreateObject("shine", &root.transform());
                     }};

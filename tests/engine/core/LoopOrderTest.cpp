@@ -60,8 +60,8 @@ TEST_F(LoopOrder, FixedStepsFollowScaledTime) {
   const Case cases[] = {
       {1.0 / 60.0, 1.0f, 60, 50},  // 50 steps per scaled second
       {1.0 / 60.0, 0.5f, 60, 25},
-      {1.0 / 60.0, 0.0f, 60, 0},   // frozen: no step at all
-      {1.0, 1.0f, 3, 49},          // long frames count 0.3333 s each: 0.9999 s, not 3 s
+      {1.0 / 60.0, 0.0f, 60, 0},  // frozen: no step at all
+      {1.0, 1.0f, 3, 49},         // long frames count 0.3333 s each: 0.9999 s, not 3 s
   };
   for (const Case& c : cases) {
     int steps = 0;
@@ -69,7 +69,8 @@ TEST_F(LoopOrder, FixedStepsFollowScaledTime) {
       int* steps = nullptr;
       void FixedUpdate() override { ++*steps; }
     };
-    auto options = Scene([&](engine::Scene& s) { s.CreateObject("c").AddComponent<Counter>().steps = &steps; });
+    auto options =
+        Scene([&](engine::Scene& s) { s.CreateObject("c").AddComponent<Counter>().steps = &steps; });
     options.frameSeconds = c.frameSeconds;
     testing::RuntimeFixture game(std::move(options));
     Time::SetTimeScale(c.timeScale);
@@ -87,7 +88,8 @@ TEST_F(LoopOrder, ObjectCreatedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) 
       AddRecorder(gameObject().scene().CreateObject("b"), "b");
     }
   };
-  testing::RuntimeFixture game(Scene([](engine::Scene& s) { s.CreateObject("spawner").AddComponent<Spawner>(); }));
+  testing::RuntimeFixture game(
+      Scene([](engine::Scene& s) { s.CreateObject("spawner").AddComponent<Spawner>(); }));
   game.StepFrames(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
   journal.clear();

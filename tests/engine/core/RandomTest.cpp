@@ -42,9 +42,11 @@ TEST(Random, FloatRangesStayInsideBothEnds) {
 TEST(Random, SameSeedSameSequence) {
   Random::InitState(42);
   std::vector<std::uint32_t> first;
-  for (int i = 0; i < 16; ++i) first.push_back(Random::NextUInt());
+  for (int i = 0; i < 16; ++i)
+    first.push_back(Random::NextUInt());
   Random::InitState(42);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(Random::NextUInt(), first[i]);
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(Random::NextUInt(), first[i]);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_F(TransformTest, EulerDegreesRoundTripInZeroTo360) {
     Transform& u = Make("u");
     u.SetEulerAngles(back);
     // The same rotation (angles may differ by an equivalent representation).
-    EXPECT_NEAR(std::abs(glm::dot(t.rotation(), u.rotation())), 1.0f, 1e-5) << e.x << " " << e.y << " " << e.z;
+    EXPECT_NEAR(std::abs(glm::dot(t.rotation(), u.rotation())), 1.0f, 1e-5)
+        << e.x << " " << e.y << " " << e.z;
     for (int i = 0; i < 3; ++i) {
       EXPECT_GE(back[i], 0.0f);
       EXPECT_LT(back[i], 360.0f);

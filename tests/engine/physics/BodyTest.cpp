@@ -148,7 +148,8 @@ TEST_F(BodyTest, ForceModesChangeVelocityByTheirRules) {
                              ForceMode::VelocityChange};
   const char* names[] = {"Force", "Acceleration", "Impulse", "VelocityChange"};
   Build([&names](Scene& scene) {
-    for (int i = 0; i < 4; ++i) MakeBall(scene, names[i], {5.0f * static_cast<float>(i), 0, 0});
+    for (int i = 0; i < 4; ++i)
+      MakeBall(scene, names[i], {5.0f * static_cast<float>(i), 0, 0});
   });
   for (int i = 0; i < 4; ++i) {
     auto& body = *Find(names[i]).GetComponent<Rigidbody>();
@@ -182,9 +183,10 @@ TEST_F(BodyTest, BodyMovedByItsTransformIsPlacedThereKeepingItsVelocity) {
   });
   Find("Ball").AddComponent<Teleporter>();
   Steps(11);
-  EXPECT_NEAR(Find("Ball").transform().position().y, 50 - 11 * 9.81f * Time::kFixedDeltaTime * Time::kFixedDeltaTime,
+  EXPECT_NEAR(Find("Ball").transform().position().y,
+              50 - 11 * 9.81f * Time::kFixedDeltaTime * Time::kFixedDeltaTime, 1e-3f);
+  EXPECT_NEAR(Find("Ball").GetComponent<Rigidbody>()->velocity().y, -11 * 9.81f * Time::kFixedDeltaTime,
               1e-3f);
-  EXPECT_NEAR(Find("Ball").GetComponent<Rigidbody>()->velocity().y, -11 * 9.81f * Time::kFixedDeltaTime, 1e-3f);
 }
 
 // A body's own parts never meet: its trigger, its shape and a collider on a child object.

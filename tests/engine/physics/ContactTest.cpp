@@ -212,8 +212,9 @@ TEST_P(PairEndTest, EndsWithOneExit) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, PairEndTest,
     ::testing::Values(
-        EndCase{"DisableCollider", [](GameObject& coin) { coin.GetComponent<BoxCollider>()->SetEnabled(false); },
-                false, true, true, 1},
+        EndCase{"DisableCollider",
+                [](GameObject& coin) { coin.GetComponent<BoxCollider>()->SetEnabled(false); }, false, true,
+                true, 1},
         EndCase{"Deactivate", [](GameObject& coin) { coin.SetActive(false); }, false, true, true, 0},
         EndCase{"Destroy", [](GameObject& coin) { Destroy(coin); }, true, false, false, 0},
         EndCase{"DestroyCollider", [](GameObject& coin) { Destroy(coin.GetComponent<BoxCollider>()); }, true,
@@ -413,28 +414,30 @@ TEST(PhysicsDeterminism, SameSceneSameRun) {
       std::vector<float> positions;
     } result;
     RuntimeFixture game(RuntimeFixture::Options{
-        .buildList = {{"pile",
-                       [](Scene& scene) {
-                         MakeBox(scene, "Ground", {0, -1, 0}, {20, 1, 20});
-                         for (int i = 0; i < 8; ++i) {
-                           GameObject& b = scene.CreateObject("Body" + std::to_string(i));
-                           b.transform().SetPosition({0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * i, 0.1f * i});
-                           if (i % 2) {
-                             b.AddComponent<BoxCollider>();
-                           } else {
-                             b.AddComponent<SphereCollider>();
-                           }
-                           b.AddComponent<Rigidbody>().SetMass(1.0f + i);
-                           b.AddComponent<ContactRecorder>();
-                         }
-                         MakeBox(scene, "Zone", {0, 2, 0}, {3, 1, 3}, true);
-                       }}},
+        .buildList =
+            {{"pile",
+              [](Scene& scene) {
+                MakeBox(scene, "Ground", {0, -1, 0}, {20, 1, 20});
+                for (int i = 0; i < 8; ++i) {
+                  GameObject& b = scene.CreateObject("Body" + std::to_string(i));
+                  b.transform().SetPosition({0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * i, 0.1f * i});
+                  if (i % 2) {
+                    b.AddComponent<BoxCollider>();
+                  } else {
+                    b.AddComponent<SphereCollider>();
+                  }
+                  b.AddComponent<Rigidbody>().SetMass(1.0f + i);
+                  b.AddComponent<ContactRecorder>();
+                }
+                MakeBox(scene, "Zone", {0, 2, 0}, {3, 1, 3}, true);
+              }}},
         .scene = "pile",
         .frameSeconds = 1.0 / 60.0});
     game.Step(3.0);
     for (const char* name : {"Ground", "Zone", "Body0", "Body3", "Body7"}) {
       for (const HeardContact& h : game.Find(name)->GetComponent<ContactRecorder>()->heard) {
-        result.heard.push_back(std::string(name) + " " + h.what + " " + h.otherName + " " + std::to_string(h.step));
+        result.heard.push_back(std::string(name) + " " + h.what + " " + h.otherName + " " +
+                               std::to_string(h.step));
       }
     }
     for (int i = 0; i < 8; ++i) {

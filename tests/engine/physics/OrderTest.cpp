@@ -40,15 +40,15 @@ class StepWatcher : public Behaviour {
 // routine started by a callback waits for the next step.
 TEST(PhysicsOrder, FixedUpdateStepCallbacksRoutines) {
   order.clear();
-  RuntimeFixture game(RuntimeFixture::Options{
-      .buildList = {{"order",
-                     [](Scene& scene) {
-                       MakeBox(scene, "Zone", {0, 0, 0}, {4, 4, 4}, true);
-                       GameObject& ball = MakeBall(scene, "Ball", {0, 0, 0});
-                       ball.AddComponent<StepWatcher>();
-                     }}},
-      .scene = "order",
-      .frameSeconds = Time::kFixedDeltaTime});
+  RuntimeFixture game(
+      RuntimeFixture::Options{.buildList = {{"order",
+                                             [](Scene& scene) {
+                                               MakeBox(scene, "Zone", {0, 0, 0}, {4, 4, 4}, true);
+                                               GameObject& ball = MakeBall(scene, "Ball", {0, 0, 0});
+                                               ball.AddComponent<StepWatcher>();
+                                             }}},
+                              .scene = "order",
+                              .frameSeconds = Time::kFixedDeltaTime});
   game.StepFrames(2);
   ASSERT_EQ(order.size(), 7u);
   const std::vector<std::string> firstStep = {"FixedUpdate", "TriggerEnter", "routine"};

@@ -39,7 +39,8 @@ class ContactRecorder : public Behaviour {
 
   int Count(const std::string& what) const {
     int n = 0;
-    for (const HeardContact& h : heard) n += h.what == what ? 1 : 0;
+    for (const HeardContact& h : heard)
+      n += h.what == what ? 1 : 0;
     return n;
   }
   const HeardContact* First(const std::string& what) const {
@@ -58,13 +59,14 @@ class ContactRecorder : public Behaviour {
 
  private:
   void Hear(const char* what, const Collision& c) {
-    heard.push_back({what, c.name, c.tag, c.collider.get() != nullptr, c.gameObject.get() != nullptr, c.normal,
-                     Time::fixedStepCount()});
+    heard.push_back({what, c.name, c.tag, c.collider.get() != nullptr, c.gameObject.get() != nullptr,
+                     c.normal, Time::fixedStepCount()});
   }
 };
 
 /// A box collider (static unless given a body) with a recorder; its tag is its name + "Tag".
-inline GameObject& MakeBox(Scene& scene, const std::string& name, Vec3 position, Vec3 size, bool trigger = false) {
+inline GameObject& MakeBox(Scene& scene, const std::string& name, Vec3 position, Vec3 size,
+                           bool trigger = false) {
   GameObject& go = scene.CreateObject(name);
   go.tag = name + "Tag";
   go.transform().SetPosition(position);
@@ -91,8 +93,10 @@ class PhysicsTest : public ::testing::Test {
  protected:
   void Build(std::function<void(Scene&)> build) {
     game_.reset();  // one runtime at a time
-    game_ = std::make_unique<RuntimeFixture>(RuntimeFixture::Options{
-        .buildList = {{"physics", std::move(build)}}, .scene = "physics", .frameSeconds = Time::kFixedDeltaTime});
+    game_ =
+        std::make_unique<RuntimeFixture>(RuntimeFixture::Options{.buildList = {{"physics", std::move(build)}},
+                                                                 .scene = "physics",
+                                                                 .frameSeconds = Time::kFixedDeltaTime});
   }
   void Steps(int steps) { game_->StepFrames(steps); }
   RuntimeFixture& game() { return *game_; }

@@ -48,7 +48,8 @@ TEST_F(ParticleSystemTest, AStreamEmitsItsRateAndFallsUnderGravity) {
   EXPECT_NEAR(static_cast<float>(sparks.particles().size()), 30.0f, 1.0f);
   // The oldest has fallen about g t^2 / 2 from the emitter's height.
   float lowest = 2;
-  for (const auto& p : sparks.particles()) lowest = std::min(lowest, p.position.y);
+  for (const auto& p : sparks.particles())
+    lowest = std::min(lowest, p.position.y);
   EXPECT_NEAR(lowest, 2 - 0.5f * 10 * 1.0f, 0.4f);
   sparks.Stop();
   const auto count = sparks.particles().size();

@@ -12,7 +12,8 @@ namespace {
 
 MeshRef UnitCube() {
   std::vector<Vertex> v(8);
-  for (int i = 0; i < 8; ++i) v[i].position = Vec3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
+  for (int i = 0; i < 8; ++i)
+    v[i].position = Vec3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
   return std::make_shared<Mesh>(std::move(v), std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6});
 }
 
@@ -21,12 +22,13 @@ class RenderListTest : public ::testing::Test {
  protected:
   RenderListTest()
       : game_(testing::RuntimeFixture::Options{.buildList = {{"view", [](Scene& s) {
-                                                   GameObject& cam = s.CreateObject("Main Camera");
-                                                   cam.tag = "MainCamera";
-                                                   Camera& c = cam.AddComponent<Camera>();
-                                                   c.farClipPlane = 100;
-                                                   c.layerCullDistances[10] = 15;
-                                                 }}}}) {}
+                                                                GameObject& cam =
+                                                                    s.CreateObject("Main Camera");
+                                                                cam.tag = "MainCamera";
+                                                                Camera& c = cam.AddComponent<Camera>();
+                                                                c.farClipPlane = 100;
+                                                                c.layerCullDistances[10] = 15;
+                                                              }}}}) {}
 
   GameObject& Cube(Vec3 at, Vec4 color = Vec4(1), int layer = 0) {
     GameObject& go = game_.scene().CreateObject("cube");
@@ -40,7 +42,8 @@ class RenderListTest : public ::testing::Test {
 
   std::vector<Vec3> Listed(const std::vector<RenderList::Item>& items) {
     std::vector<Vec3> at;
-    for (const auto& item : items) at.push_back(item.renderer->transform().position());
+    for (const auto& item : items)
+      at.push_back(item.renderer->transform().position());
     return at;
   }
 
@@ -141,7 +144,7 @@ TEST(Camera, AWideViewNarrowsToItsHorizontalLimit) {
   EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(16.0f / 9.0f), 60);
   camera.maxHorizontalFieldOfView = 90;
   EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(9.0f / 16.0f), 60);  // portrait: 36 degrees across
-  EXPECT_NEAR(camera.VerticalFieldOfView(2.0f), 53.13f, 0.01f);    // tan(v / 2) = tan(45) / 2
+  EXPECT_NEAR(camera.VerticalFieldOfView(2.0f), 53.13f, 0.01f);   // tan(v / 2) = tan(45) / 2
 }
 
 TEST(Mesh, AnIndexPastTheVerticesLeavesTheMeshEmpty) {

@@ -51,7 +51,8 @@ class Sequencer : public Behaviour {
 };
 
 struct RoutineTest : ::testing::Test {
-  testing::RuntimeFixture game{{.buildList = {{"test", [](Scene& s) { s.CreateObject("host").AddComponent<Sequencer>(); }}}}};
+  testing::RuntimeFixture game{
+      {.buildList = {{"test", [](Scene& s) { s.CreateObject("host").AddComponent<Sequencer>(); }}}}};
   Sequencer& host = *game.FindComponent<Sequencer>();
   bool Has(const std::string& mark) const {
     return std::find(host.marks.begin(), host.marks.end(), mark) != host.marks.end();

@@ -15,15 +15,27 @@ using engine::Vec4;
 TEST(MeshBuilder, EveryPrimitiveIsClosedAndFacesOutwards) {
   const Vec4 c(1);
   const std::pair<const char*, std::function<void(MeshBuilder&)>> parts[] = {
-      {"box", [&](MeshBuilder& b) { b.Box({1, 2, 3}, c); }},
-      {"bevelled box", [&](MeshBuilder& b) { b.BevelBox({1, 2, 3}, 0.2f, c); }},
+      {"box",
+       [&](MeshBuilder& b) {
+         b.Box({1, 2, 3}, c);
+       }},
+      {"bevelled box",
+       [&](MeshBuilder& b) {
+         b.BevelBox({1, 2, 3}, 0.2f, c);
+       }},
       {"cylinder", [&](MeshBuilder& b) { b.Cylinder(0.5f, 2, 9, c); }},
       {"cone", [&](MeshBuilder& b) { b.Cone(0.5f, 0, 1, 7, c); }},
       {"truncated cone", [&](MeshBuilder& b) { b.Cone(0.5f, 0.2f, 1, 7, c); }},
       {"sphere", [&](MeshBuilder& b) { b.Sphere(1, 5, 8, c); }},
       {"capsule", [&](MeshBuilder& b) { b.Capsule(0.3f, 2, 8, c); }},
-      {"wedge", [&](MeshBuilder& b) { b.Wedge({1, 1, 2}, c); }},
-      {"posed box", [&](MeshBuilder& b) { b.Box({1, 1, 1}, c, Pose({3, 1, 2}, {30, 45, 10}, {2, 1, 0.5f})); }},
+      {"wedge",
+       [&](MeshBuilder& b) {
+         b.Wedge({1, 1, 2}, c);
+       }},
+      {"posed box",
+       [&](MeshBuilder& b) {
+         b.Box({1, 1, 1}, c, Pose({3, 1, 2}, {30, 45, 10}, {2, 1, 0.5f}));
+       }},
   };
   for (const auto& [name, make] : parts) {
     MeshBuilder b;

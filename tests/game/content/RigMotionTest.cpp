@@ -8,10 +8,12 @@ namespace game {
 namespace {
 
 float Largest(const RigPose& a, const RigPose& b) {
-  const engine::Vec3 pa[] = {a.body, a.spine, a.head, a.shoulderLeft, a.shoulderRight, a.elbowLeft, a.elbowRight,
-                             a.hipLeft, a.hipRight, a.kneeLeft, a.kneeRight};
-  const engine::Vec3 pb[] = {b.body, b.spine, b.head, b.shoulderLeft, b.shoulderRight, b.elbowLeft, b.elbowRight,
-                             b.hipLeft, b.hipRight, b.kneeLeft, b.kneeRight};
+  const engine::Vec3 pa[] = {a.body,          a.spine,     a.head,       a.shoulderLeft,
+                             a.shoulderRight, a.elbowLeft, a.elbowRight, a.hipLeft,
+                             a.hipRight,      a.kneeLeft,  a.kneeRight};
+  const engine::Vec3 pb[] = {b.body,          b.spine,     b.head,       b.shoulderLeft,
+                             b.shoulderRight, b.elbowLeft, b.elbowRight, b.hipLeft,
+                             b.hipRight,      b.kneeLeft,  b.kneeRight};
   float most = 0;
   for (int i = 0; i < 11; ++i) {
     const engine::Vec3 d = glm::abs(pa[i] - pb[i]);
@@ -39,7 +41,8 @@ TEST(RigMotion, MotionsThatReadDifferentlyPoseDifferently) {
     for (RigMotion b : kAllRigMotions) {
       if (a >= b) continue;
       float most = 0;
-      for (float t : {0.15f, 0.3f, 0.6f, 1.0f}) most = std::max(most, Largest(PoseOf(a, t), PoseOf(b, t)));
+      for (float t : {0.15f, 0.3f, 0.6f, 1.0f})
+        most = std::max(most, Largest(PoseOf(a, t), PoseOf(b, t)));
       EXPECT_GT(most, 10.0f) << NameOf(a) << " vs " << NameOf(b);
     }
   }
