@@ -4,13 +4,8 @@
 
 namespace engine {
 
-ShadowQuality QualitySettings::shadows = ShadowQuality::All;
-int QualitySettings::shadowResolution = 1024;
-float QualitySettings::shadowDistance = 50;
-
-namespace {
-const int kStaticsKept = StaticState::Keep(QualitySettings::shadows, QualitySettings::shadowResolution,
-                                           QualitySettings::shadowDistance);
-}
+SWITCHYARD_STATIC(ShadowQuality, QualitySettings::shadows, ShadowQuality::All);
+SWITCHYARD_STATIC(int, QualitySettings::shadowResolution, 1024);
+SWITCHYARD_STATIC(float, QualitySettings::shadowDistance, 50);
 
 }  // namespace engine

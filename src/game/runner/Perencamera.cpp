@@ -4,8 +4,7 @@
 
 namespace game {
 
-engine::Handle<Perencamera> Perencamera::managerscen;
-const int kStaticsKept = engine::StaticState::Keep(Perencamera::managerscen);
+SWITCHYARD_STATIC(engine::Handle<Perencamera>, Perencamera::managerscen);
 
 void Perencamera::Start() {
   managerscen = this;

@@ -20,14 +20,11 @@
 
 namespace game {
 
-float Playermuving::speedmuving = 15;
-bool Playermuving::isplay = false;
-engine::Handle<Playermuving> Playermuving::player;
-float Playermuving::gettranformofplayerforitemvantomuving = 0;
-bool Playermuving::backnowmuvingship = false;
-const int kStaticsKept = engine::StaticState::Keep(
-    Playermuving::speedmuving, Playermuving::isplay, Playermuving::player,
-    Playermuving::gettranformofplayerforitemvantomuving, Playermuving::backnowmuvingship);
+SWITCHYARD_STATIC(float, Playermuving::speedmuving, 15);
+SWITCHYARD_STATIC(bool, Playermuving::isplay, false);
+SWITCHYARD_STATIC(engine::Handle<Playermuving>, Playermuving::player);
+SWITCHYARD_STATIC(float, Playermuving::gettranformofplayerforitemvantomuving, 0);
+SWITCHYARD_STATIC(bool, Playermuving::backnowmuvingship, false);
 
 namespace {
 

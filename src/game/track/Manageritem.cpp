@@ -4,18 +4,15 @@
 
 namespace game {
 
-engine::Handle<Manageritem> Manageritem::mngitem;
-bool Manageritem::giay = false;
-bool Manageritem::x2coin = false;
-bool Manageritem::hutcoin = false;
-bool Manageritem::baycoin = false;
-bool Manageritem::van = false;
-bool Manageritem::baylongcoin = false;
-bool Manageritem::box = false;
-bool Manageritem::usingbayitembuy = false;
-const int kStaticsKept = engine::StaticState::Keep(
-    Manageritem::mngitem, Manageritem::giay, Manageritem::x2coin, Manageritem::hutcoin, Manageritem::baycoin,
-    Manageritem::van, Manageritem::baylongcoin, Manageritem::box, Manageritem::usingbayitembuy);
+SWITCHYARD_STATIC(engine::Handle<Manageritem>, Manageritem::mngitem);
+SWITCHYARD_STATIC(bool, Manageritem::giay, false);
+SWITCHYARD_STATIC(bool, Manageritem::x2coin, false);
+SWITCHYARD_STATIC(bool, Manageritem::hutcoin, false);
+SWITCHYARD_STATIC(bool, Manageritem::baycoin, false);
+SWITCHYARD_STATIC(bool, Manageritem::van, false);
+SWITCHYARD_STATIC(bool, Manageritem::baylongcoin, false);
+SWITCHYARD_STATIC(bool, Manageritem::box, false);
+SWITCHYARD_STATIC(bool, Manageritem::usingbayitembuy, false);
 
 void Manageritem::Awake() {
   van = false;

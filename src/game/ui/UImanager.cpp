@@ -4,12 +4,10 @@
 
 namespace game {
 
-engine::Handle<UImanager> UImanager::uimanager;
-int UImanager::distanceValue = 0;
-int UImanager::coin = 0;
-bool UImanager::getvan = false;
-const int kStaticsKept = engine::StaticState::Keep(UImanager::uimanager, UImanager::distanceValue,
-                                                   UImanager::coin, UImanager::getvan);
+SWITCHYARD_STATIC(engine::Handle<UImanager>, UImanager::uimanager);
+SWITCHYARD_STATIC(int, UImanager::distanceValue, 0);
+SWITCHYARD_STATIC(int, UImanager::coin, 0);
+SWITCHYARD_STATIC(bool, UImanager::getvan, false);
 
 void UImanager::Start() {
   uimanager = this;

@@ -11,7 +11,6 @@
 namespace game {
 
 engine::Handle<managerdata> managerdata::manager;
-const int kStaticsKept = engine::StaticState::Keep(managerdata::manager);
 
 namespace {
 
