@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/track/Manageritem.h"
+#include "game/track/YardGeometry.h"
 #include "game/ui/StoredKeys.h"
 #include "game/ui/UImanager.h"
 #include "game/ui/managerdata.h"
@@ -30,17 +31,7 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kLaneWidth = 2.5f;
-
-/// The lane centre nearest to x; on equal distances the lane further towards -x wins.
-float NearestLane(float x) {
-  const float left = std::abs(x + kLaneWidth);
-  const float middle = std::abs(x);
-  const float right = std::abs(x - kLaneWidth);
-  if (left <= middle && left <= right) return -kLaneWidth;
-  if (middle <= right) return 0;
-  return kLaneWidth;
-}
+using yard::kLaneWidth;
 
 /// The ground contact leaves a body at rest a sideways speed and offset of the order of 1e-9 (float
 /// rounding in the contact normal). Where the runner tests for no sideways speed or for standing
@@ -56,7 +47,7 @@ bool At(float x, float lane) {
 }
 
 bool OnLaneCentre(float x) {
-  return At(x, -kLaneWidth) || At(x, 0) || At(x, kLaneWidth);
+  return At(x, yard::kLeftLane) || At(x, yard::kMiddleLane) || At(x, yard::kRightLane);
 }
 
 bool Flying() {
@@ -100,12 +91,13 @@ void Playermuving::FixedUpdate() {
     self.Translate({0, 0, step});
 
     Vec3 p = self.position();
-    p.x = std::clamp(p.x, -3.5f, 3.5f);
-    p.y = std::clamp(p.y, 0.5f, 25.0f);
+    p.x = std::clamp(p.x, yard::kRunMinX, yard::kRunMaxX);
+    p.y = std::clamp(p.y, yard::kRunMinY, yard::kRunMaxY);
     if (Manageritem::van && checkdie) checkdie->transform().SetPosition(p);
-    if (p.y > 9) p.x = std::clamp(p.x, -2.5f, 2.5f);
+    // High up, and after a flight, the runner keeps within the outer lanes.
+    if (p.y > 9) p.x = std::clamp(p.x, yard::kLeftLane, yard::kRightLane);
     if (Flying() || delayleftright) {
-      p.x = std::clamp(p.x, -2.5f, 2.5f);
+      p.x = std::clamp(p.x, yard::kLeftLane, yard::kRightLane);
       p.y = std::clamp(p.y, -2.5f, 15.0f);
     }
     if (p != self.position()) self.SetPosition(p);
@@ -179,7 +171,7 @@ engine::Routine Playermuving::LaneChange(int direction) {
     const float at = transform().position().x;
     const bool free =
         (v.x >= -1 && v.x <= 1) || ((Manageritem::baycoin || Manageritem::giay || Manageritem::baylongcoin) &&
-                                    (At(at, -kLaneWidth) || At(at, kLaneWidth)));
+                                    (At(at, yard::kLeftLane) || At(at, yard::kRightLane)));
     if (free) {
       SetVelocity({0, v.y, 0});
       break;
@@ -250,7 +242,7 @@ engine::Routine Playermuving::backtotruposison() {
     const float vx = velocity().x;
     if (vx >= -1 && vx <= 1) {
       Vec3 p = transform().position();
-      p.x = NearestLane(p.x);
+      p.x = yard::NearestLane(p.x);
       transform().SetPosition(p);
       break;
     }

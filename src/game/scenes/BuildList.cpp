@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/scenes/MainlvScene.h"
 #include "game/scenes/ShowcaseScene.h"
+#include "game/scenes/mainlv/MainlvScene.h"
 
 namespace game {
 
 std::vector<engine::SceneEntry> BuildList() {
   return {
-      {std::string(kMainlvSceneName), BuildMainlv},
+      {std::string(kMainlvSceneName), [](engine::Scene& scene) { BuildMainlv(scene); }},
       {"showcase", BuildShowcaseScene},
   };
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/runner/Playermuving.h"
+#include "game/track/YardGeometry.h"
 
 namespace game {
 
@@ -19,9 +20,8 @@ std::string JsonNumber(float value) {
 
 /// "left" (x -2.5, the player's left), "middle" or "right": the lane whose centre is nearest.
 std::string LaneName(float x) {
-  if (x <= -1.25f) return "\"left\"";
-  if (x > 1.25f) return "\"right\"";
-  return "\"middle\"";
+  static constexpr const char* kNames[] = {"\"left\"", "\"middle\"", "\"right\""};
+  return kNames[yard::NearestLaneIndex(x)];
 }
 
 }  // namespace

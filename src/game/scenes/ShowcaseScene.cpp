@@ -22,6 +22,7 @@
 #include "game/content/Spinner.h"
 #include "game/content/UiSprites.h"
 #include "game/scenes/ShowcaseDirector.h"
+#include "game/scenes/UiBuilders.h"
 #include "game/scenes/YardScenery.h"
 
 namespace game {
@@ -30,6 +31,10 @@ using engine::GameObject;
 using engine::Vec3;
 
 namespace {
+using ui::Fill;
+using ui::Label;
+using ui::Picture;
+using ui::UiNode;
 using yard::kLanes;
 using yard::Place;
 
@@ -131,44 +136,6 @@ void BuildViewAndLight(engine::Scene& scene) {
   camera.farClipPlane = 200;
   camera.layerCullDistances[10] = 15;
 }
-engine::RectTransform& UiNode(engine::Scene& scene, const char* name, engine::Transform& parent,
-                              engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
-  GameObject& go = scene.CreateObject(name, &parent);
-  engine::RectTransform& rt = go.AddComponent<engine::RectTransform>();
-  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-  rt.anchoredPosition = position;
-  rt.sizeDelta = size;
-  return rt;
-}
-
-/// Stretches a node over its parent, less `inset` units on each side.
-void Fill(engine::RectTransform& rt, engine::Vec2 inset = engine::Vec2(0)) {
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {1, 1};
-  rt.sizeDelta = -2.0f * inset;
-}
-
-engine::Image& Picture(engine::RectTransform& rt, engine::Vec4 color,
-                       std::shared_ptr<const engine::Sprite> sprite = nullptr) {
-  engine::Image& image = rt.gameObject().AddComponent<engine::Image>();
-  image.color = color;
-  image.sprite = std::move(sprite);
-  return image;
-}
-
-engine::Text& Label(engine::Scene& scene, engine::RectTransform& parent, const char* text, int size,
-                    engine::TextAnchor alignment, engine::Vec2 inset = engine::Vec2(0)) {
-  engine::RectTransform& rt = UiNode(scene, "Text", parent.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-  Fill(rt, inset);
-  engine::Text& label = rt.gameObject().AddComponent<engine::Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.bold = true;
-  label.alignment = alignment;
-  label.color = {1, 1, 1, 1};
-  label.raycastTarget = false;
-  return label;
-}
 
 /// A run display over the view, laid out for a 540x960 portrait screen and scaled by the screen's
 /// height: coins and score at the top corners, a jetpack timer (bar and dial) and the motion on show
@@ -178,11 +145,7 @@ void BuildRunDisplay(engine::Scene& scene, ShowcaseDirector& director) {
   using engine::Vec2;
   using engine::Vec4;
   const Vec4 panel{0.05f, 0.07f, 0.12f, 0.72f};
-  GameObject& root = scene.CreateObject("Canvas");
-  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
-  canvas.referenceResolution = {540, 960};
-  canvas.matchWidthOrHeight = 1;
-  engine::Transform& top = root.transform();
+  engine::Transform& top = ui::PortraitCanvas(scene).transform();
 
   engine::RectTransform& coins = UiNode(scene, "panelcoin", top, {0, 1}, {14, -14}, {196, 58});
   Picture(coins, panel, UiSprites::Pill());

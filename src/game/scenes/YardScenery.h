@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "game/track/YardGeometry.h"
 
 namespace engine {
 class GameObject;
@@ -14,19 +15,14 @@ namespace game {
 /// The railway yard's look, shared by the scenes that show it.
 namespace yard {
 
-/// Lane centres, the player's left to right.
-inline constexpr float kLanes[3] = {-2.5f, 0.0f, 2.5f};
-/// One stretch of scenery covers this much track.
-inline constexpr float kStretchLength = 80;
-
 /// A renderer at local `position` (Euler degrees `euler`) under `parent` (null: the scene root).
 engine::GameObject& Place(engine::Scene& scene, const char* name, engine::MeshRef mesh,
                           engine::MaterialRef material, engine::Vec3 position,
                           engine::Vec3 euler = engine::Vec3(0), engine::Transform* parent = nullptr);
 
-/// One stretch of yard starting at local `startZ` under `parent` (null: the scene root): three
-/// tracks, the ground and brick walls on both sides, flats, trees and power poles. `variant` varies
-/// the flats' heights between stretches.
+/// One stretch of yard, one track block long, starting at local `startZ` under `parent` (null: the scene
+/// root): three tracks, the ground and brick walls on both sides, flats, trees and power poles. `variant`
+/// varies the flats' heights between stretches.
 void BuildStretch(engine::Scene& scene, float startZ, int variant = 0, engine::Transform* parent = nullptr);
 
 /// Daylight: sky, fog and a sun casting shadows.

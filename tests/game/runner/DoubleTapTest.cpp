@@ -22,7 +22,7 @@ constexpr engine::Vec2 kSpot{270, 400};
 /// A run under way with `boards` hoverboards in store.
 struct BoardRun : GameFixture {
   explicit BoardRun(int boards = 3)
-      : GameFixture("mainlv", [boards](engine::SettingsStore& s) { s.SetInt("van", boards); }) {
+      : GameFixture(testing::kEmptyYard, [boards](engine::SettingsStore& s) { s.SetInt("van", boards); }) {
     StartRun();
   }
   int boards() { return store().GetInt("van"); }

@@ -21,7 +21,7 @@ float Y(const Playermuving& runner) {
 }
 
 TEST(Jump, TakesOffFromTheGroundAndLandsReadyForTheNext) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   Playermuving& runner = game.runner();
   ASSERT_TRUE(runner.alowjupm);
@@ -43,7 +43,7 @@ TEST(Jump, RefusedInTheAir) {
   // Frames of 1/60 s against physics steps of 1/50 s: six frames cover every phase in which a jump
   // can fall, including a frame with no step right after it.
   for (int phase = 0; phase < 6; ++phase) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     game.StepFrames(phase);
     Playermuving& runner = game.runner();
@@ -59,7 +59,7 @@ TEST(Jump, RefusedInTheAir) {
 
 TEST(Jump, RefusedDuringFlights) {
   for (bool* flight : {&Manageritem::baycoin, &Manageritem::baylongcoin}) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     Playermuving& runner = game.runner();
     *flight = true;
@@ -84,7 +84,7 @@ TEST(Jump, LeavesTheWorldGravityChanged) {
       {"sneakers", true, {0, -15, 0}, {0, -9.8f, 0}, 7},
   };
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     Playermuving& runner = game.runner();
     Manageritem::giay = c.giay;
@@ -112,7 +112,7 @@ TEST(Roll, LowCapsuleForHalfASecond) {
   };
   const Case cases[] = {{"plain", false, -10, true}, {"sneakers keep the low shape", true, -15, false}};
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     Playermuving& runner = game.runner();
     Manageritem::giay = c.giay;
@@ -140,7 +140,7 @@ TEST(Roll, LowCapsuleForHalfASecond) {
 }
 
 TEST(Roll, RefusedDuringFlights) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   Playermuving& runner = game.runner();
   Manageritem::baycoin = true;
@@ -150,7 +150,7 @@ TEST(Roll, RefusedDuringFlights) {
 }
 
 TEST(Roll, RollFlagLastsOneSecond) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   Playermuving& runner = game.runner();
   runner.Roll();
   game.Step(0.95);

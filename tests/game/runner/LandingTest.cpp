@@ -21,7 +21,7 @@ TEST(Landing, TheSurfaceTagDecidesWhetherTheJumpAnimationEnds) {
   };
   const Case cases[] = {{"wall", false}, {"headship", false}, {"", true}};
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     for (engine::Transform* block : game.Find("ground")->transform().children())
       block->gameObject().tag = c.tag;
     game.StartRun();
@@ -36,7 +36,7 @@ TEST(Landing, TheSurfaceTagDecidesWhetherTheJumpAnimationEnds) {
 }
 
 TEST(Landing, ADownTriggerStartsTheJumpAnimationInTheAir) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   Playermuving& runner = game.runner();
   engine::Vec3 at = runner.transform().position();

@@ -33,7 +33,7 @@ TEST(LaneChange, EndsOnTheNextLaneCentreInAboutOneSixthOfASecond) {
   };
   const Case cases[] = {{-2.5f, +1, 0}, {0, +1, 2.5f}, {0, -1, -2.5f}, {2.5f, -1, 0}};
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     Playermuving& runner = game.runner();
     game.PlaceRunner(c.from);
@@ -56,7 +56,7 @@ TEST(LaneChange, EndsOnTheNextLaneCentreInAboutOneSixthOfASecond) {
 
 TEST(LaneChange, RefusedAtSpeedTenOrLess) {
   for (float speed : {10.0f, 5.0f, 0.0f}) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     Playermuving& runner = game.runner();
     Playermuving::speedmuving = speed;
@@ -75,7 +75,7 @@ TEST(LaneChange, SnapsToTheNearestLaneCentre) {
   // On equal distances the lane towards -x wins.
   const Case cases[] = {{-1.25f, -2.5f}, {1.25f, 0},   {-2.4f, -2.5f}, {-3.4f, -2.5f},
                         {-0.3f, 0},      {1.3f, 2.5f}, {3.4f, 2.5f}};
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   for (const Case& c : cases) {
     game.PlaceRunner(c.x);
@@ -85,7 +85,7 @@ TEST(LaneChange, SnapsToTheNearestLaneCentre) {
 }
 
 TEST(LaneChange, QuickChangesQueueUpInsteadOfCancelling) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   Playermuving& runner = game.runner();
   game.PlaceRunner(-2.5f);
@@ -111,7 +111,7 @@ TEST(LaneChange, OuterEdgesHoldOnlyAfterAFlight) {
       {false, -2.5f, -1, true},
   };
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     Playermuving& runner = game.runner();
     game.PlaceRunner(c.from);

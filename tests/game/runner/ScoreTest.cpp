@@ -25,7 +25,7 @@ TEST(Score, FollowsTheDistanceAndRescalesWithTheTimeScale) {
       {100, 1, 659},      {1000, 1, 6590},   {100, 0.8f, 399},
       {1000, 0.8f, 3993}, {100, 1.05f, 738}, {1000, 1.05f, 7381},
   };
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   Playermuving& runner = game.runner();
   const float start = runner.savethetranformcheckformuvingvoin;
   for (const Case& c : cases) {
@@ -38,7 +38,7 @@ TEST(Score, FollowsTheDistanceAndRescalesWithTheTimeScale) {
 }
 
 TEST(Score, IsRecomputedEveryPhysicsStepWhilePlaying) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   Playermuving& runner = game.runner();
   const float before = runner.transform().position().z;
@@ -59,7 +59,7 @@ TEST(Score, NeitherMotionNorScoreWhileNotPlayingOrPaused) {
   };
   const Case cases[] = {{"not playing", false, 1}, {"time scale 0", true, 0}};
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     const int score = UImanager::distanceValue;
     const float z = game.runner().transform().position().z;

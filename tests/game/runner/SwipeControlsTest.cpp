@@ -56,7 +56,7 @@ TEST(SwipeControls, DirectionOfASwipe) {
       {1280, 85, 0, Direction::Null},
       {1280, 86, 0, Direction::Right},
   };
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   auto* swipe = game.FindComponent<SwipeControls>();
   ASSERT_NE(swipe, nullptr);
   for (const Case& c : cases) {
@@ -71,7 +71,7 @@ TEST(SwipeControls, DirectionOfASwipe) {
 }
 
 TEST(SwipeControls, SwipesMoveJumpAndRollTheRunner) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   Playermuving& runner = game.runner();
   game.Swipe({270, 300}, {420, 300}, 0.05);
@@ -97,7 +97,7 @@ TEST(SwipeControls, OnlyInsideTheBandBelowTheTopEighth) {
   // 960 - 960 / 8 = 840.
   const Case cases[] = {{839, true}, {840, false}, {900, false}};
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     game.Swipe({270, c.y}, {420, c.y}, 0.05);
     game.Step(0.5);
@@ -106,7 +106,7 @@ TEST(SwipeControls, OnlyInsideTheBandBelowTheTopEighth) {
 }
 
 TEST(SwipeControls, OneSwipePerTouch) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   game.Press({100, 300});
   game.StepFrames(1);
@@ -133,7 +133,7 @@ TEST(SwipeControls, IgnoredUntilTheRunIsUnderWay) {
       {"runner not past z 1", true, 16, -30},
   };
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     Playermuving& runner = game.runner();
     runner.transform().SetPosition({0, 0.8f, c.z});
     Playermuving::isplay = c.isplay;
@@ -159,7 +159,7 @@ TEST(SwipeControls, KeysStandInForSwipes) {
       {Key::Down, 0, false, true},      {Key::S, 0, false, true},
   };
   for (const Case& c : cases) {
-    GameFixture game;
+    GameFixture game(testing::kEmptyYard);
     game.StartRun();
     Playermuving& runner = game.runner();
     game.PressKey(c.key);

@@ -13,7 +13,7 @@
 #include "game/runner/Playermuving.h"
 #include "game/runner/SwipeControls.h"
 #include "game/runner/input.h"
-#include "game/scenes/FollowCamera.h"
+#include "game/scenes/mainlv/FollowCamera.h"
 #include "game/ui/managerdata.h"
 
 namespace game {

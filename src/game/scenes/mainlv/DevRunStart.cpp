@@ -1,4 +1,4 @@
-#include "game/scenes/DevRunStart.h"
+#include "game/scenes/mainlv/DevRunStart.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/FollowCamera.h"
+#include "game/scenes/mainlv/FollowCamera.h"
 
 #include "engine/core/Transform.h"
 

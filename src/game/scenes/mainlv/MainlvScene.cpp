@@ -1,0 +1,22 @@
+#include "game/scenes/mainlv/MainlvScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/scenes/mainlv/MainlvBuilders.h"
+#include "game/track/Manageritem.h"
+#include "game/ui/UImanager.h"
+#include "game/ui/managerdata.h"
+
+namespace game {
+
+void BuildMainlv(engine::Scene& scene, const MainlvOptions& /*options*/) {
+  scene.CreateObject("managerdata").AddComponent<managerdata>();
+  scene.CreateObject("Manageritem").AddComponent<Manageritem>();
+  scene.CreateObject("UImanager").AddComponent<UImanager>();
+  mainlv::BuildGround(scene);
+  Playermuving& runner = mainlv::BuildRunner(scene);
+  mainlv::BuildControls(scene);
+  mainlv::BuildCamera(scene, runner);
+}
+
+}  // namespace game
