@@ -421,6 +421,24 @@ void Playermuving::setTranformitem() {
   animationPlayer = playermodol ? playermodol->GetComponent<engine::Animator>() : nullptr;
 }
 
+engine::Routine Playermuving::exitdelaydestroiitem() {
+  delayleftright = true;
+  // Until the camera follower lands the falling runner, the flight ends here.
+  Manageritem::baycoin = false;
+  co_await engine::WaitForSeconds(1);
+  allowcall = true;
+}
+
+engine::Routine Playermuving::exitdelaydestroiitemlong() {
+  delayleftright = true;
+  Manageritem::baylongcoin = false;
+  speedmuving = 15;
+  allowcall = true;
+  co_await engine::WaitForSeconds(2);
+}
+
+void Playermuving::EndMonsterLevel() {}
+
 void Playermuving::SetAnimationFlag(const char* name, bool value) {
   if (animationPlayer) animationPlayer->SetBool(name, value);
 }

@@ -172,6 +172,13 @@ class Playermuving : public engine::Behaviour {
   /// Shows the model of the stored current character, hides the others and takes its animator.
   void setTranformitem();
 
+  /// End of the short jetpack flight (its trail's last coin, "coinend", was reached).
+  engine::Routine exitdelaydestroiitem();
+  /// End of the long jetpack flight (its trail's last coin, "coinendtem2", was reached, or its bar ran out).
+  engine::Routine exitdelaydestroiitemlong();
+  /// The thrown object of a monster level hit the monster.
+  void EndMonsterLevel();
+
  private:
   engine::Routine LaneChange(int direction);
   void SetAnimationFlag(const char* name, bool value);
