@@ -118,27 +118,6 @@ void Playermuving::FixedUpdate() {
   }
 }
 
-void Playermuving::OnCollisionEnter(const engine::Collision& collision) {
-  if (!isplay) return;
-  if (transform().position().y < 5) delayleftright = false;
-  if (TakingOff()) return;
-  alowjupm = true;
-  SetAnimationFlag("down", true);
-  if (collision.tag == "wall") runamin();
-}
-
-void Playermuving::OnCollisionStay(const engine::Collision& collision) {
-  if (TakingOff()) return;
-  if (collision.tag == "wall" || collision.tag == "headship") {
-    alowjupm = true;
-    SetAnimationFlag("jump", false);
-  }
-}
-
-void Playermuving::OnTriggerEnter(const engine::Collision& collision) {
-  if (collision.tag == "down") jupamin();
-}
-
 void Playermuving::Getscore(float value) {
   const float v = value + 0.3f;
   const float distance = transform().position().z - savethetranformcheckformuvingvoin;
@@ -374,7 +353,10 @@ void Playermuving::jupamin() {
 }
 
 engine::Routine Playermuving::delayfordestroiitemmain() {
-  if (managerdata::manager && managerdata::manager->getvan() > 0) setalowvan();
+  if (managerdata::manager && managerdata::manager->getvan() > 0) {
+    setalowvan();
+    if (UImanager* ui = UImanager::uimanager.get()) ui->StartRoutine(ui->delayslideritem(0, "van"));
+  }
   co_await engine::NextFrame();
 }
 
@@ -420,24 +402,6 @@ void Playermuving::setTranformitem() {
   }
   animationPlayer = playermodol ? playermodol->GetComponent<engine::Animator>() : nullptr;
 }
-
-engine::Routine Playermuving::exitdelaydestroiitem() {
-  delayleftright = true;
-  // Until the camera follower lands the falling runner, the flight ends here.
-  Manageritem::baycoin = false;
-  co_await engine::WaitForSeconds(1);
-  allowcall = true;
-}
-
-engine::Routine Playermuving::exitdelaydestroiitemlong() {
-  delayleftright = true;
-  Manageritem::baylongcoin = false;
-  speedmuving = 15;
-  allowcall = true;
-  co_await engine::WaitForSeconds(2);
-}
-
-void Playermuving::EndMonsterLevel() {}
 
 void Playermuving::SetAnimationFlag(const char* name, bool value) {
   if (animationPlayer) animationPlayer->SetBool(name, value);

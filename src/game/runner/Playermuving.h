@@ -122,10 +122,41 @@ class Playermuving : public engine::Behaviour {
   void Start() override;
   /// Forward motion, score and clamps.
   void FixedUpdate() override;
-  /// Landing: contacts re-allow the jump.
+  /// Hits by tag: landings re-allow the jump; "die" and "newdie" kill; train, barrier and bridge sides
+  /// ("ship", "shipnotdie", "thanhchan", "cau") make the runner stumble back to the lane it left.
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnCollisionStay(const engine::Collision& collision) override;
+  void OnCollisionExit(const engine::Collision& collision) override;
+  /// Pickups and zones by tag: coins, power-ups, keys, boxes, water, falls and the camera's zones.
   void OnTriggerEnter(const engine::Collision& collision) override;
+  void OnTriggerStay(const engine::Collision& collision) override;
+  void OnTriggerExit(const engine::Collision& collision) override;
+
+  /// Death: the run stops and the lost screen opens. A second call for the same death (two deadly
+  /// contacts at once, or the chaser's catch with a hit) records and reports nothing more.
+  void enterthedie();
+  /// The lost screen confirms the death: the death pose without stopping the body again.
+  void Enterdieinfart();
+  /// Puts checkdie at the runner.
+  void backtodie();
+  /// "touchship" for 0.1 s after a side hit.
+  engine::Routine delayanimationwentouchtheship();
+  /// After a "fall" zone: shows the zone's first child 0.1 s later.
+  engine::Routine waitforTrigger(engine::Handle<engine::GameObject> coll);
+  /// The water-slide effect of the shown character, on and off.
+  void SliderActive();
+  void SliderDeActive();
+  /// The caught pose: the model turns backwards into the chaser's grip.
+  void Inthecatch();
+  engine::Routine OntheCasth();
+  void OurtCut();
+  /// Holds the caught pose while the run stays stopped, up to 1 s.
+  engine::Routine DelaytoFixAnimation();
+  /// For the scene's animations and controls: the death pose and the run stopped; the hands let go
+  /// and the run stopped; the "again" pose.
+  void gamelost();
+  void Chết_Rồi();
+  void fixanimation();
 
   /// Recomputes the score from the runner's z and the time scale `value`:
   /// (z - score start) * 3 * (value + 0.3)^3, truncated.
@@ -172,6 +203,24 @@ class Playermuving : public engine::Behaviour {
   /// Shows the model of the stored current character, hides the others and takes its animator.
   void setTranformitem();
 
+  /// Power-ups switched on by their pickups; the timer bars of the run display end them.
+  void GetGiay();
+  void GetIkmagnet();
+  /// The pickup flash for 0.6 s.
+  engine::Routine EffectWenHavaeItem();
+  /// Ends the timed power-up `nameitem` ("van", "giay", "x2coin", "hutcoin") and clears the animation
+  /// flag `nameitemanimation`.
+  void stopanimationitem(std::string nameitemanimation, std::string nameitem);
+  /// A deadly or side hit on a hoverboard: the board is lost instead of the run.
+  engine::Routine checkhaveitemvan();
+  /// The short and the long jetpack flights.
+  engine::Routine delaydestroiitem();
+  engine::Routine delaydestroiitemlong();
+  /// Takes every power-up model off the runner.
+  void ExitAllItem();
+  /// A monster level's end point was reached.
+  void MonsterEndFunction();
+
   /// End of the short jetpack flight (its trail's last coin, "coinend", was reached).
   engine::Routine exitdelaydestroiitem();
   /// End of the long jetpack flight (its trail's last coin, "coinendtem2", was reached, or its bar ran out).
@@ -181,12 +230,24 @@ class Playermuving : public engine::Behaviour {
 
  private:
   engine::Routine LaneChange(int direction);
+  /// What a hit of tag `tag` does (the landing flags are the caller's).
+  void Hit(const std::string& tag);
+  void Die(const std::string& cause);
+  /// Takes a pickup once: false when it is gone already (two of the runner's colliders report the
+  /// same pickup in one step).
+  bool Collect(const engine::Collision& collision);
+  void PickUp(const engine::Collision& collision);
+  /// The model's animator flag.
+  void SetAnimationTrigger(const char* name);
+  void SetGravity(bool on);
   void SetAnimationFlag(const char* name, bool value);
   void GiveShape(const CapsuleShape& shape);
   /// Rising as fast as a take-off. The physics step reports the contacts its bodies had before they
   /// moved, so the step that lifts the runner off the ground still reports that ground: such a
   /// contact is no landing, and must neither allow a jump in the air nor end the jump animation.
   bool TakingOff() const;
+  /// The tag of the hit being handled, recorded as the cause of a death it brings.
+  std::string hitTag_;
   engine::Vec3 velocity() const;
   void SetVelocity(engine::Vec3 velocity);
 };

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
 #include "game/track/YardGeometry.h"
+#include "game/ui/UImanager.h"
 
 namespace game {
 
@@ -24,13 +27,49 @@ std::string LaneName(float x) {
   return kNames[yard::NearestLaneIndex(x)];
 }
 
+std::string JsonText(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (static_cast<unsigned char>(c) < 0x20) continue;
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+/// [{"cause": tag, "z": runner z, "score": score}, ...] in the order the deaths happened.
+std::string Deaths() {
+  std::string list = "[";
+  for (const DeathLog::Death& death : DeathLog::deaths()) {
+    if (list.size() > 1) list += ",";
+    list += "{\"cause\":" + JsonText(death.cause) + ",\"z\":" + JsonNumber(death.z) +
+            ",\"score\":" + std::to_string(death.score) + "}";
+  }
+  return list + "]";
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> RunSummaryFields() {
+  std::vector<std::pair<std::string, std::string>> fields;
   const Playermuving* runner = Playermuving::player.get();
-  if (!runner) return {{"runnerLane", "null"}, {"runnerZ", "null"}};
-  const engine::Vec3 at = runner->transform().position();
-  return {{"runnerLane", LaneName(at.x)}, {"runnerZ", JsonNumber(at.z)}};
+  if (runner) {
+    const engine::Vec3 at = runner->transform().position();
+    fields.emplace_back("runnerLane", LaneName(at.x));
+    fields.emplace_back("runnerZ", JsonNumber(at.z));
+  } else {
+    fields.emplace_back("runnerLane", "null");
+    fields.emplace_back("runnerZ", "null");
+  }
+  fields.emplace_back("score", std::to_string(UImanager::distanceValue));
+  fields.emplace_back("coins", std::to_string(UImanager::coin));
+  // Alive until the first death that the run has not come back from.
+  const bool alive = runner && (Playermuving::isplay || DeathLog::deaths().empty());
+  fields.emplace_back("alive", alive ? "true" : "false");
+  fields.emplace_back("deaths", Deaths());
+  fields.emplace_back("liveObjects",
+                      std::to_string(engine::Scene::exists() ? engine::Scene::Current().objectCount() : 0));
+  return fields;
 }
 
 }  // namespace game

@@ -20,10 +20,11 @@ engine::GameObject& Place(engine::Scene& scene, const char* name, engine::MeshRe
                           engine::MaterialRef material, engine::Vec3 position,
                           engine::Vec3 euler = engine::Vec3(0), engine::Transform* parent = nullptr);
 
-/// One stretch of yard, one track block long, starting at local `startZ` under `parent` (null: the scene
-/// root): three tracks, the ground and brick walls on both sides, flats, trees and power poles. `variant`
-/// varies the flats' heights between stretches.
-void BuildStretch(engine::Scene& scene, float startZ, int variant = 0, engine::Transform* parent = nullptr);
+/// One stretch of yard `length` units long (a track block, or half of one: 40), starting at local
+/// `startZ` under `parent` (null: the scene root): three tracks, the ground and brick walls on both
+/// sides, flats, trees and power poles. `variant` varies the flats' heights between stretches.
+void BuildStretch(engine::Scene& scene, float startZ, int variant = 0, engine::Transform* parent = nullptr,
+                  float length = kBlockLength);
 
 /// Daylight: sky, fog and a sun casting shadows.
 void BuildDaylight(engine::Scene& scene);

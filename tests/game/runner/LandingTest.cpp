@@ -22,9 +22,9 @@ TEST(Landing, TheSurfaceTagDecidesWhetherTheJumpAnimationEnds) {
   const Case cases[] = {{"wall", false}, {"headship", false}, {"", true}};
   for (const Case& c : cases) {
     GameFixture game(testing::kEmptyYard);
-    for (engine::Transform* block : game.Find("ground")->transform().children())
-      block->gameObject().tag = c.tag;
     game.StartRun();
+    for (engine::GameObject* ground : game.scene().FindAllWithTag("wall"))
+      ground->tag = c.tag;
     Playermuving& runner = game.runner();
     runner.Jump();
     game.Step(1.5);

@@ -7,14 +7,20 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+class Makesupway;
 class Playermuving;
 struct MainlvOptions;
 }  // namespace game
 
 namespace game::mainlv {
 
-/// The ground under the track and the three lane markers.
-void BuildGround(engine::Scene& scene);
+/// The track's fixed pool (start area, blocks, the pieces' template, the tutorial scenery) and the
+/// generator that lays it.
+Makesupway& BuildTrackPool(engine::Scene& scene);
+/// The obstacle templates of the catalogue.
+void BuildObstacleTemplates(Makesupway& track);
+/// The coin and power-up templates, and the runner's coin-pickup burst.
+void BuildPickupTemplates(Makesupway& track, Playermuving& runner);
 /// The runner: body, capsule, "head", companion object and one model per character.
 Playermuving& BuildRunner(engine::Scene& scene);
 /// The touch and keyboard controls, and the developer's run start with its on-screen hint.

@@ -3,18 +3,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/scenes/mainlv/MainlvBuilders.h"
+#include "game/track/Makesupway.h"
 #include "game/track/Manageritem.h"
 #include "game/ui/UImanager.h"
 #include "game/ui/managerdata.h"
 
 namespace game {
 
-void BuildMainlv(engine::Scene& scene, const MainlvOptions& /*options*/) {
+void BuildMainlv(engine::Scene& scene, const MainlvOptions& options) {
   scene.CreateObject("managerdata").AddComponent<managerdata>();
   scene.CreateObject("Manageritem").AddComponent<Manageritem>();
   scene.CreateObject("UImanager").AddComponent<UImanager>();
-  mainlv::BuildGround(scene);
+  Makesupway& track = mainlv::BuildTrackPool(scene);
   Playermuving& runner = mainlv::BuildRunner(scene);
+  if (!options.emptyYard) {
+    mainlv::BuildObstacleTemplates(track);
+    mainlv::BuildPickupTemplates(track, runner);
+  }
   mainlv::BuildControls(scene);
   mainlv::BuildCamera(scene, runner);
 }

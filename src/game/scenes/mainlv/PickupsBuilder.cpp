@@ -1,0 +1,104 @@
+// The coin and power-up templates the generator lays, and the burst shown where a coin is taken.
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/content/ContentMaterials.h"
+#include "game/content/MeshBuilder.h"
+#include "game/content/Palette.h"
+#include "game/content/Props.h"
+#include "game/content/Spinner.h"
+#include "game/runner/Effectswendie.h"
+#include "game/runner/Playermuving.h"
+#include "game/scenes/mainlv/MainlvBuilders.h"
+#include "game/scenes/mainlv/YardParts.h"
+#include "game/track/Makesupway.h"
+
+namespace game::mainlv {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::Vec4;
+
+/// Pickup volumes are at least as deep as a physics step's run at the fastest pace (30 × 0.02), so
+/// that none is stepped over.
+constexpr float kCoinRadius = 0.5f;
+constexpr float kPowerUpRadius = 0.7f;
+
+engine::Prefab CoinTemplate() {
+  engine::Prefab prefab;
+  prefab.name = "coin";
+  prefab.build = [](GameObject& root) {
+    root.tag = "coin";
+    auto& volume = root.AddComponent<engine::SphereCollider>();
+    volume.SetRadius(kCoinRadius);
+    volume.SetTrigger(true);
+    GameObject& model = Model(root, Props::Coin(), ContentMaterials::Coin(), Vec3(0), Vec3(0), "Coincon");
+    model.GetComponent<engine::MeshRenderer>()->castShadows = false;
+    model.AddComponent<Spinner>();
+  };
+  return prefab;
+}
+
+engine::Prefab PowerUpTemplate(const char* name, const char* tag, engine::MeshRef mesh, Vec4 color) {
+  engine::Prefab prefab;
+  prefab.name = name;
+  prefab.build = [tag, mesh, color](GameObject& root) {
+    root.tag = tag;
+    auto& volume = root.AddComponent<engine::SphereCollider>();
+    volume.SetRadius(kPowerUpRadius);
+    volume.SetTrigger(true);
+    GameObject& item = Model(root, mesh, ContentMaterials::Glowing(), {0, 0.4f, 0}, Vec3(0), "conitem");
+    // Rolls in place, always facing the runner.
+    item.AddComponent<Spinner>().degreesPerSecond = Vec3(0, 0, 50);
+    MeshBuilder halo;
+    halo.Disc(0.65f, 16, Vec4(1));
+    GameObject& ring =
+        Model(root, halo.Build(), ContentMaterials::Halo(color), {0, -0.25f, 0}, Vec3(0), "halo");
+    ring.GetComponent<engine::MeshRenderer>()->castShadows = false;
+  };
+  return prefab;
+}
+
+/// Gold sparks where a coin was taken; it follows the runner and goes by itself.
+engine::Prefab CoinBurst() {
+  engine::Prefab prefab;
+  prefab.name = "destroicoin";
+  prefab.build = [](GameObject& root) {
+    engine::ParticleSystem::Settings burst;
+    burst.maxParticles = 12;
+    burst.burstOnAwake = 10;
+    burst.lifetimeMin = 0.2f;
+    burst.lifetimeMax = 0.4f;
+    burst.speedMin = 1.5f;
+    burst.speedMax = 3;
+    burst.startSize = 0.22f;
+    burst.additive = true;
+    root.AddComponent<engine::ParticleSystem>(burst);
+    root.AddComponent<Effectswendie>();
+  };
+  return prefab;
+}
+
+}  // namespace
+
+void BuildPickupTemplates(Makesupway& track, Playermuving& runner) {
+  track.makeitemcoin = CoinTemplate();
+  track.makeitemhutcoin = PowerUpTemplate("makeitemhutcoin", "namcham", Props::Magnet(), Palette::kMagnetRed);
+  track.makeitemnhay =
+      PowerUpTemplate("makeitemnhay", "iteamgiay", Props::Sneakers(), Palette::kSneakerGreen);
+  track.makeitemx2coin =
+      PowerUpTemplate("makeitemx2coin", "x2coin", Props::DoubleCoins(), Palette::kDoublePurple);
+  track.makeitembay = PowerUpTemplate("makeitembay", "bay", Props::Jetpack(), Palette::kJetOrange);
+  track.makeitembaylong =
+      PowerUpTemplate("makeitembaylong", "baycao", Props::LongJetpack(), Palette::kRocketRed);
+  track.makeitemvan = PowerUpTemplate("makeitemvan", "van", Props::Hoverboard(), Palette::kBoardCyan);
+  track.makeitemkey = PowerUpTemplate("makeitemkey", "key", Props::Key(), Palette::kKeyBlue);
+  track.makeitembox = PowerUpTemplate("makeitembox", "hopqua", Props::MysteryBox(), Palette::kBoxViolet);
+  runner.destroicoin = CoinBurst();
+}
+
+}  // namespace game::mainlv
