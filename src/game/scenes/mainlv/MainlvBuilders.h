@@ -17,8 +17,8 @@ namespace game::mainlv {
 /// The track's fixed pool (start area, blocks, the pieces' template, the tutorial scenery) and the
 /// generator that lays it.
 Makesupway& BuildTrackPool(engine::Scene& scene);
-/// The obstacle templates of the catalogue.
-void BuildObstacleTemplates(Makesupway& track);
+/// The obstacle templates of the catalogue, and the groups the scene fills itself.
+void BuildObstacleTemplates(engine::Scene& scene, Makesupway& track);
 /// The coin and power-up templates, and the runner's coin-pickup burst.
 void BuildPickupTemplates(Makesupway& track, Playermuving& runner);
 /// The runner: body, capsule, "head", companion object and one model per character.

@@ -17,7 +17,7 @@ void BuildMainlv(engine::Scene& scene, const MainlvOptions& options) {
   Makesupway& track = mainlv::BuildTrackPool(scene);
   Playermuving& runner = mainlv::BuildRunner(scene);
   if (!options.emptyYard) {
-    mainlv::BuildObstacleTemplates(track);
+    mainlv::BuildObstacleTemplates(scene, track);
     mainlv::BuildPickupTemplates(track, runner);
   }
   mainlv::BuildControls(scene);

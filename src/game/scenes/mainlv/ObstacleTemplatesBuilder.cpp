@@ -14,6 +14,7 @@
 #include "game/scenes/mainlv/MainlvBuilders.h"
 #include "game/scenes/mainlv/YardParts.h"
 #include "game/track/Makesupway.h"
+#include "game/track/YardGeometry.h"
 
 namespace game::mainlv {
 
@@ -146,9 +147,36 @@ engine::Prefab MovingTrain() {
   return prefab;
 }
 
+/// Groups 4 and 6 have no layout of their own; the scene fills them, matching their coin layouts
+/// (numbers are forward distances from the group's first object): group 4 is a row of hurdles across
+/// all three lanes at 24 under the coin arcs, group 6 hurdles in the outer lanes at 15 and 49 beside
+/// a free middle lane. Each starts with an empty anchor on the centre line, which the placement
+/// measures from. Built far behind the start, like the other groups.
+void FillSceneGroups(engine::Scene& scene, Makesupway& track) {
+  struct Hurdle {
+    int lane;
+    float dz;
+  };
+  const std::vector<Hurdle> kGroups[2] = {
+      {{0, 24}, {1, 24}, {2, 24}},
+      {{0, 15}, {2, 15}, {0, 49}, {2, 49}},
+  };
+  constexpr float kBuiltAt = -1500;
+  for (int i = 0; i < 2; ++i) {
+    Makesupway::ObjectList& group = track.mapemty[i == 0 ? 3 : 5];
+    GameObject& anchor = scene.CreateObject(i == 0 ? "mapemty4" : "mapemty6");
+    anchor.transform().SetPosition({0, 0, kBuiltAt - 200.0f * static_cast<float>(i)});
+    group.emplace_back(&anchor);
+    for (const Hurdle& hurdle : kGroups[i]) {
+      const Vec3 at{yard::kLanes[hurdle.lane], kSmallY, anchor.transform().position().z + hurdle.dz};
+      group.emplace_back(&engine::Instantiate(track.makeembars_smore.front(), at, engine::Quat(1, 0, 0, 0)));
+    }
+  }
+}
+
 }  // namespace
 
-void BuildObstacleTemplates(Makesupway& track) {
+void BuildObstacleTemplates(engine::Scene& scene, Makesupway& track) {
   // One small barrier per level, so that the stored level always finds one.
   constexpr int kLevels = 30;
   for (int level = 0; level < kLevels; ++level)
@@ -159,6 +187,7 @@ void BuildObstacleTemplates(Makesupway& track) {
   track.makeembridgeleft = Bridge("makeembridgeleft", -2.5f);
   track.makeembridgerigh = Bridge("makeembridgerigh", 2.5f);
   track.makeemtyshipdiemuving = MovingTrain();
+  FillSceneGroups(scene, track);
 }
 
 }  // namespace game::mainlv
