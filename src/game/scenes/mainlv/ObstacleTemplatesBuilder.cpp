@@ -59,14 +59,20 @@ engine::MeshRef SmallBarrierLook(int level) {
   return b.Build();
 }
 
+/// The hurdle stands this far beyond its template's origin, so that a coin the layouts put at the
+/// origin lies just in front of it, where a runner taking off for the jump still sweeps it up.
+constexpr float kHurdleAhead = 0.8f;
+
 engine::Prefab SmallBarrier(int level) {
   engine::Prefab prefab;
   prefab.name = "makeembars_smore";
   engine::MeshRef look = SmallBarrierLook(level);
   prefab.build = [look](GameObject& root) {
-    Model(root, look, ContentMaterials::Plain(), {0, GroundBelow(kSmallY), 0});
+    GameObject& hurdle = root.scene().CreateObject("hurdle", &root.transform());
+    hurdle.transform().SetLocalPosition({0, 0, kHurdleAhead});
+    Model(hurdle, look, ContentMaterials::Plain(), {0, GroundBelow(kSmallY), 0});
     // A knee-high hurdle: jumped over.
-    BarrierColliders(root, kSmallY, 0, 1.0f, 2.1f, 0.3f, "thanhchan");
+    BarrierColliders(hurdle, kSmallY, 0, 1.0f, 2.1f, 0.3f, "thanhchan");
   };
   return prefab;
 }
@@ -93,13 +99,40 @@ engine::Prefab BigBarrier(int variant) {
   return prefab;
 }
 
+/// A tall board on two legs, its lower edge just above a rolling runner: rolled under, never jumped
+/// (its top is beyond any jump). Coin rows of the layouts run under it.
+engine::MeshRef HighBarrierLook() {
+  MeshBuilder b;
+  for (float x : {-1.15f, 1.15f}) {
+    b.Box({0.16f, 3.7f, 0.16f}, Palette::kBlack, Pose({x, 1.85f, 0}));
+    b.Box({0.4f, 0.1f, 0.6f}, Palette::kBlack, Pose({x, 0.05f, 0}));
+  }
+  for (int i = 0; i < 4; ++i) {
+    b.Box({2.2f, 0.55f, 0.14f}, i % 2 ? Palette::kWhite : Palette::kBarrierBlue,
+          Pose({0, 1.58f + 0.55f * static_cast<float>(i), 0}));
+  }
+  // Chevrons along the lower edge mark the gap to roll through.
+  for (int i = 0; i < 8; ++i) {
+    b.Box({0.275f, 0.18f, 0.16f}, i % 2 ? Palette::kBlack : Palette::kBarrierYellow,
+          Pose({-0.9625f + 0.275f * static_cast<float>(i), 1.3f, 0}));
+  }
+  b.Sphere(0.2f, 4, 8, Palette::kBarrierRed, Pose({0, 3.65f, 0}));
+  return b.Build();
+}
+
 engine::Prefab HighBarrier() {
   engine::Prefab prefab;
   prefab.name = "makeembars_biger";
   prefab.build = [](GameObject& root) {
-    Model(root, Props::HighBarrier(), ContentMaterials::Plain(), {0, GroundBelow(kHighY), 0});
-    // A wall higher than any jump: only a lane change passes it.
-    BarrierColliders(root, kHighY, 0, 3.15f, 2.3f, 0.32f, "thanhchan");
+    static const engine::MeshRef look = HighBarrierLook();
+    Model(root, look, ContentMaterials::Plain(), {0, GroundBelow(kHighY), 0});
+    const float ground = GroundBelow(kHighY);
+    constexpr float kBottom = 1.21f;
+    constexpr float kTop = 3.5f;
+    TaggedBox(root, "front", "die", {0, ground + (kBottom + kTop) / 2, 0}, {2.2f, kTop - kBottom, 0.3f});
+    for (float side : {-1.0f, 1.0f}) {
+      TaggedBox(root, "side", "thanhchan", {side * 1.15f, ground + 1.85f, 0}, {0.22f, 3.7f, 0.5f});
+    }
   };
   return prefab;
 }
