@@ -15,6 +15,14 @@ SWITCHYARD_STATIC(bool, Manageritem::box, false);
 SWITCHYARD_STATIC(bool, Manageritem::usingbayitembuy, false);
 
 void Manageritem::Awake() {
+  DeleteAllItemWendie();
+}
+
+void Manageritem::Start() {
+  mngitem = this;
+}
+
+void Manageritem::DeleteAllItemWendie() {
   van = false;
   giay = false;
   x2coin = false;
@@ -22,10 +30,6 @@ void Manageritem::Awake() {
   baycoin = false;
   baylongcoin = false;
   usingbayitembuy = false;
-}
-
-void Manageritem::Start() {
-  mngitem = this;
 }
 
 }  // namespace game

@@ -30,6 +30,9 @@ class Manageritem : public engine::Behaviour {
   /// Clears every flag but `box`: power-ups never carry over into a new scene.
   void Awake() override;
   void Start() override;
+
+  /// Clears every flag but `box` (a replay keeps no power-up running).
+  void DeleteAllItemWendie();
 };
 
 }  // namespace game
