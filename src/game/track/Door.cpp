@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/runner/Playermuving.h"
 #include "game/track/ActivityWindow.h"
