@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/FewMoversBroadphase.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlap.h"
 
 namespace engine {
 
@@ -88,6 +89,8 @@ PhysicsWorld::PhysicsWorld()
   dispatcher_->setDispatcherFlags(dispatcher_->getDispatcherFlags() |
                                   btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+  dispatcher_->setNearCallback(&PhysicsWorld::NearPhase);
+  overlaps_.reserve(512);
   // Statics and triggers sleep; those that move get their bounds updated when synced.
   world_->setForceUpdateAllAabbs(false);
   world_->setGravity(ToBullet(gravity_));
@@ -542,6 +545,7 @@ void PhysicsWorld::ApplyGravity(Rigidbody& rb) {
 void PhysicsWorld::Step(float seconds) {
   FreeRetired();
   SyncMoved();
+  overlaps_.clear();
   world_->stepSimulation(seconds, 0);
   WriteBack();
   CollectPairs();
@@ -613,8 +617,44 @@ Handle<Collider> PhysicsWorld::SideCollider(std::uint32_t id, int childIndex) co
   return proxies_[static_cast<std::uint32_t>(compound.getChildShape(childIndex)->getUserIndex())].collider;
 }
 
+void PhysicsWorld::NearPhase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) {
+    const Overlap overlap = TriggerOverlap(*a, *b);
+    if (overlap != Overlap::Unknown) {
+      if (overlap == Overlap::Overlapping && dispatcher.needsCollision(a, b))
+        current->overlaps_.emplace_back(a, b);
+      return;
+    }
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 void PhysicsWorld::CollectPairs() {
   tracker_.Begin();
+  for (auto [objectA, objectB] : overlaps_) {
+
+    std::uint32_t a = static_cast<std::uint32_t>(objectA->getUserIndex());
+    std::uint32_t b = static_cast<std::uint32_t>(objectB->getUserIndex());
+    if (a > b) {
+      std::swap(a, b);
+      std::swap(objectA, objectB);
+    }
+    ContactTracker::Pair pair;
+    pair.lowCollider = SideCollider(a, 0);
+    pair.highCollider = SideCollider(b, 0);
+    const btVector3 from = objectB->getWorldTransform().getOrigin();
+    const btVector3 to = objectA->getWorldTransform().getOrigin();
+    pair.point = FromBullet((from + to) * 0.5f);
+    // Overlaps have no contact normal; the direction between the centres stands in for it.
+    const btVector3 between = to - from;
+    pair.normal = between.length2() > 0 ? FromBullet(between.normalized()) : Vec3(0.0f);
+    pair.key = ContactTracker::Key(a, b, true);
+    tracker_.Add(pair);
+  }
+
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);

@@ -16,6 +16,9 @@ class btConstraintSolver;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btTransform;
+struct btBroadphasePair;
+struct btDispatcherInfo;
+
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -144,6 +147,10 @@ class PhysicsWorld final : private TransformObserver {
   void SyncMoved();
   void WriteBack();
   void CollectPairs();
+  /// Bullet's near-phase for one pair: trigger pairs of boxes and spheres are settled here, the rest
+  /// go to Bullet's contact algorithms.
+  static void NearPhase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                        const btDispatcherInfo& info);
   Handle<Collider> SideCollider(std::uint32_t id, int childIndex) const;
   void Deliver(std::uint32_t receiver, std::uint32_t other, const Handle<Collider>& otherCollider,
                Vec3 normal, const ContactTracker::Event& event);
@@ -170,6 +177,9 @@ class PhysicsWorld final : private TransformObserver {
   std::vector<Vec3> reaches_;      // bounds of what bodies carry, in the step (min, max, ...)
   std::uint32_t writingBack_ = 0;  // the body whose pose is being written (its own move is no news)
   ContactTracker tracker_;
+  /// Trigger pairs found overlapping in this step without a contact manifold.
+  std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> overlaps_;
+
   Collision contact_;  // reused for every delivery, so stays do not allocate
 };
 

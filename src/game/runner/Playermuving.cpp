@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/track/Manageritem.h"
 #include "game/track/YardGeometry.h"
+#include "game/ui/Soundmanager.h"
 #include "game/ui/StoredKeys.h"
 #include "game/ui/UImanager.h"
 #include "game/ui/managerdata.h"
@@ -142,6 +143,7 @@ engine::Routine Playermuving::LaneChange(int direction) {
   }
   if (speedmuving <= 10) co_return;
 
+  PlaySound(&Soundmanager::PlaySwipe);
   int counter = 0;
   co_await engine::WaitForSeconds(0.001f);
   for (;;) {
@@ -277,6 +279,7 @@ void Playermuving::Jump() {
   SetAnimationFlag("die", false);
   alowjupm = false;
   transform().Translate({0, 0, 0.2f});
+  PlaySound(&Soundmanager::PlaySwipe);
   jupamin();
   if (Manageritem::giay) {
     SetVelocity({0, 27, 0});
@@ -313,6 +316,7 @@ engine::Routine Playermuving::delayforjumpdow() {
 }
 
 engine::Routine Playermuving::Muvingdow() {
+  PlaySound(&Soundmanager::PlaySwipe);
   if (Flying()) co_return;
   SetAnimationFlag("die", false);
   GiveShape(kLowShape);
@@ -401,6 +405,10 @@ void Playermuving::setTranformitem() {
     playermodol = child ? &child->gameObject() : nullptr;
   }
   animationPlayer = playermodol ? playermodol->GetComponent<engine::Animator>() : nullptr;
+}
+
+void Playermuving::PlaySound(void (Soundmanager::*play)()) {
+  if (Soundmanager* sounds = Soundmanager::soundmanager.get()) (sounds->*play)();
 }
 
 void Playermuving::SetAnimationFlag(const char* name, bool value) {

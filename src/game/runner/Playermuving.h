@@ -18,6 +18,8 @@ class Transform;
 
 namespace game {
 
+class Soundmanager;
+
 /// The runner: the component on the player's root object of the play scene. It owns the run state
 /// every other subsystem reads (the statics below), moves forward every physics step, changes lane,
 /// jumps and rolls. Lane changes are physical: a sideways velocity on the body, a watcher that stops
@@ -239,6 +241,8 @@ class Playermuving : public engine::Behaviour {
   void PickUp(const engine::Collision& collision);
   /// The model's animator flag.
   void SetAnimationTrigger(const char* name);
+  /// One of the sound player's sounds, when there is a sound player.
+  static void PlaySound(void (Soundmanager::*play)());
   void SetGravity(bool on);
   void SetAnimationFlag(const char* name, bool value);
   void GiveShape(const CapsuleShape& shape);

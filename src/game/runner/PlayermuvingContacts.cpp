@@ -17,6 +17,7 @@
 #include "game/runner/Playermuving.h"
 #include "game/track/Makesupway.h"
 #include "game/track/Manageritem.h"
+#include "game/ui/Soundmanager.h"
 #include "game/ui/UImanager.h"
 #include "game/ui/managerdata.h"
 
@@ -76,6 +77,7 @@ void Playermuving::Hit(const std::string& tag) {
     Manageritem::baycoin = false;
   }
   if (tag == "die" || tag == "newdie") {
+    PlaySound(&Soundmanager::PlayPoliceSound);
     if (!Flying()) {
       if (downvan) downvan->SetActive(false);
       if (Manageritem::van) {
@@ -177,6 +179,7 @@ void Playermuving::PickUp(const engine::Collision& collision) {
   UImanager* ui = Interface();
 
   if (tag == "coin") {
+    PlaySound(&Soundmanager::PlayCoinSound);
     if (destroicoin) engine::Instantiate(destroicoin, at, transform().rotation(), &transform());
     if (name == "coinend") StartRoutine(exitdelaydestroiitem());
     if (name == "coinendtem2") StartRoutine(exitdelaydestroiitemlong());
@@ -186,12 +189,14 @@ void Playermuving::PickUp(const engine::Collision& collision) {
     if (ui) ui->StartRoutine(ui->delayslideritemgiay(0));
   } else if (tag == "x2coin") {
     StartRoutine(EffectWenHavaeItem());
+    PlaySound(&Soundmanager::Getitemplay);
     if (ui) ui->StartRoutine(ui->delayslideritemx2(0));
   } else if (tag == "namcham") {
     GetIkmagnet();
     if (ui) ui->StartRoutine(ui->delayslideritemhut(0));
   } else if (tag == "bay") {
     StartRoutine(EffectWenHavaeItem());
+    PlaySound(&Soundmanager::Getitemplay);
     SetVelocity({0, 0, 0});
     allowcall = false;
     StartRoutine(delaydestroiitem());
@@ -200,8 +205,10 @@ void Playermuving::PickUp(const engine::Collision& collision) {
     Manageritem::baycoin = true;
   } else if (tag == "hopqua") {
     StartRoutine(EffectWenHavaeItem());
+    PlaySound(&Soundmanager::Getitemplay);
     Manageritem::box = true;
   } else if (tag == "key") {
+    PlaySound(&Soundmanager::Getitemplay);
     StartRoutine(EffectWenHavaeItem());
     if (managerdata::manager) managerdata::manager->savekey(1);
   } else if (tag == "baycao") {
@@ -217,10 +224,12 @@ void Playermuving::PickUp(const engine::Collision& collision) {
       if (baycao) baycao->SetActive(false);
     }
     StartRoutine(EffectWenHavaeItem());
+    PlaySound(&Soundmanager::Getitemplay);
     allowcall = false;
     StartRoutine(delaydestroiitemlong());
   } else if (tag == "van") {
     StartRoutine(EffectWenHavaeItem());
+    PlaySound(&Soundmanager::Getitemplay);
     if (managerdata::manager) managerdata::manager->savevan(1);
     StartRoutine(delayfordestroiitemmain());
   }

@@ -8,6 +8,7 @@
 #include "game/runner/Playermuving.h"
 #include "game/track/Makesupway.h"
 #include "game/track/Manageritem.h"
+#include "game/ui/Soundmanager.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 void Playermuving::GetGiay() {
   StartRoutine(EffectWenHavaeItem());
+  PlaySound(&Soundmanager::Getitemplay);
   GiveShape(kLowShape);
   SetAnimationFlag("rungiay", true);
   Show(giayleft, true);
@@ -29,6 +31,7 @@ void Playermuving::GetGiay() {
 
 void Playermuving::GetIkmagnet() {
   StartRoutine(EffectWenHavaeItem());
+  PlaySound(&Soundmanager::Getitemplay);
   for (const auto& model : {magnet, magnet1, magnet2})
     Show(model, true);
 }
@@ -66,6 +69,7 @@ void Playermuving::stopanimationitem(std::string nameitemanimation, std::string 
 
 engine::Routine Playermuving::checkhaveitemvan() {
   if (!Manageritem::van || !alowcallvan) co_return;
+  PlaySound(&Soundmanager::PlayAgain);
   alowcallvan = false;
   isplay = false;
   transform().Translate({0, 0, -1}, engine::Space::World);

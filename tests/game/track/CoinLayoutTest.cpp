@@ -92,8 +92,9 @@ TEST(CoinRows, HalfOfAllDropsAreEmptyAndTheOtherHalfSharedByEightKinds) {
   TrackFixture game;
   Makesupway& track = game.track();
   constexpr int kDrops = 1600;
+  // Far ahead, where no volume wakes them (a woken power-up goes while no run is played).
   for (int i = 0; i < kDrops; ++i)
-    track.StartRoutine(track.createallitem(50, Makesupway::createitemposition::betten));
+    track.StartRoutine(track.createallitem(500, Makesupway::createitemposition::betten));
   game.StepFrames(2);
   std::map<std::string, int> kinds;
   for (const auto& item : track.ManagerAllitem) {

@@ -152,6 +152,9 @@ TEST(TrackGenerator, NoGroupInsideTheNoObstacleStretchNorAheadOfALongTrail) {
     Makesupway& track = game.track();
     const float at = 1000;
     game.PlaceRunnerAt(at);
+    // A run is played, so that its coins stay, but the runner stands still.
+    Playermuving::isplay = true;
+    Playermuving::speedmuving = 0;
     track.Map4->transform().SetPosition({0, 0, at + c.map4Ahead});
     engine::GameObject& trailEnd = game.scene().CreateObject("coinendtem2");
     trailEnd.transform().SetPosition({0, 14.5f, at + c.trailAhead});
@@ -205,8 +208,11 @@ TEST(TrackGenerator, TheResetsPushTheGroupsBackAndLayFreshCoinsAheadOfTheRunner)
     EXPECT_LT(game.GroupZ(ahead.front()), groupZ - 250) << "pushed 300 back";
     EXPECT_TRUE(std::none_of(old.begin(), old.end(), [](const auto& h) { return static_cast<bool>(h); }))
         << "the old coins are gone";
-    // The reset lays its coins 16 ahead of where the runner was when it began.
-    EXPECT_GE(game.CoinsBetween(runnerZ + 16, runnerZ + 16 + 30), 5) << "the reset's own coin run stays";
+    if (!c.giveUp) {
+      // The reset lays its coins 16 ahead of where the runner was when it began. (After giving up
+      // no run is played, and coins go by themselves.)
+      EXPECT_GE(game.CoinsBetween(runnerZ + 16, runnerZ + 16 + 30), 5) << "the reset's own coin run stays";
+    }
     EXPECT_EQ(Playermuving::isplay, !c.giveUp);
   }
 }

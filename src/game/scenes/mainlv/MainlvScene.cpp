@@ -14,8 +14,10 @@ void BuildMainlv(engine::Scene& scene, const MainlvOptions& options) {
   scene.CreateObject("managerdata").AddComponent<managerdata>();
   scene.CreateObject("Manageritem").AddComponent<Manageritem>();
   scene.CreateObject("UImanager").AddComponent<UImanager>();
+  mainlv::BuildSoundmanager(scene);
   Makesupway& track = mainlv::BuildTrackPool(scene);
   Playermuving& runner = mainlv::BuildRunner(scene);
+  mainlv::BuildVolumes(scene, runner);
   if (!options.emptyYard) {
     mainlv::BuildObstacleTemplates(scene, track);
     mainlv::BuildPickupTemplates(track, runner);

@@ -14,6 +14,7 @@
 #include "game/scenes/mainlv/MainlvBuilders.h"
 #include "game/scenes/mainlv/YardParts.h"
 #include "game/track/Makesupway.h"
+#include "game/track/Shipmuving.h"
 #include "game/track/YardGeometry.h"
 
 namespace game::mainlv {
@@ -176,6 +177,7 @@ engine::Prefab MovingTrain() {
                 {0.1f, 3.0f, kLength - 0.4f});
     }
     TaggedBox(moving, "roof", "headship", {0, ground + 3.23f, kLength / 2}, {2.3f, 0.2f, kLength});
+    root.AddComponent<Shipmuving>();
   };
   return prefab;
 }

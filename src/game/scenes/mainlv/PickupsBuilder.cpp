@@ -1,6 +1,8 @@
 // The coin and power-up templates the generator lays, and the burst shown where a coin is taken.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -8,12 +10,15 @@
 #include "game/content/MeshBuilder.h"
 #include "game/content/Palette.h"
 #include "game/content/Props.h"
-#include "game/content/Spinner.h"
-#include "game/runner/Effectswendie.h"
+#include "game/content/SoundClips.h"
 #include "game/runner/Playermuving.h"
 #include "game/scenes/mainlv/MainlvBuilders.h"
 #include "game/scenes/mainlv/YardParts.h"
+#include "game/track/Chekdestroi.h"
+#include "game/track/Intheitem.h"
 #include "game/track/Makesupway.h"
+#include "game/track/coin.h"
+#include "game/track/effectcoin.h"
 
 namespace game::mainlv {
 
@@ -28,6 +33,7 @@ using engine::Vec4;
 constexpr float kCoinRadius = 0.5f;
 constexpr float kPowerUpRadius = 0.7f;
 
+/// A coin sleeps, its model hidden, until the volume ahead of the runner wakes it.
 engine::Prefab CoinTemplate() {
   engine::Prefab prefab;
   prefab.name = "coin";
@@ -38,11 +44,16 @@ engine::Prefab CoinTemplate() {
     volume.SetTrigger(true);
     GameObject& model = Model(root, Props::Coin(), ContentMaterials::Coin(), Vec3(0), Vec3(0), "Coincon");
     model.GetComponent<engine::MeshRenderer>()->castShadows = false;
-    model.AddComponent<Spinner>();
+    model.SetActive(false);
+    // The coin's own behaviour turns this one; there is nothing on it to draw.
+    root.scene().CreateObject("rotaychidcoimian", &root.transform());
+    root.AddComponent<coin>();
+    root.AddComponent<Chekdestroi>().SetEnabled(false);
   };
   return prefab;
 }
 
+/// A power-up sleeps, hidden, until the volumes ahead of the runner show it and wake it.
 engine::Prefab PowerUpTemplate(const char* name, const char* tag, engine::MeshRef mesh, Vec4 color) {
   engine::Prefab prefab;
   prefab.name = name;
@@ -51,19 +62,19 @@ engine::Prefab PowerUpTemplate(const char* name, const char* tag, engine::MeshRe
     auto& volume = root.AddComponent<engine::SphereCollider>();
     volume.SetRadius(kPowerUpRadius);
     volume.SetTrigger(true);
-    GameObject& item = Model(root, mesh, ContentMaterials::Glowing(), {0, 0.4f, 0}, Vec3(0), "conitem");
-    // Rolls in place, always facing the runner.
-    item.AddComponent<Spinner>().degreesPerSecond = Vec3(0, 0, 50);
+    Model(root, mesh, ContentMaterials::Glowing(), {0, 0.4f, 0}, Vec3(0), "conitem").SetActive(false);
     MeshBuilder halo;
     halo.Disc(0.65f, 16, Vec4(1));
     GameObject& ring =
         Model(root, halo.Build(), ContentMaterials::Halo(color), {0, -0.25f, 0}, Vec3(0), "halo");
     ring.GetComponent<engine::MeshRenderer>()->castShadows = false;
+    ring.SetActive(false);
+    root.AddComponent<Intheitem>().SetEnabled(false);
   };
   return prefab;
 }
 
-/// Gold sparks where a coin was taken; it follows the runner and goes by itself.
+/// Gold sparks and a ding where a coin was taken; it follows the runner and goes by itself.
 engine::Prefab CoinBurst() {
   engine::Prefab prefab;
   prefab.name = "destroicoin";
@@ -72,13 +83,16 @@ engine::Prefab CoinBurst() {
     burst.maxParticles = 12;
     burst.burstOnAwake = 10;
     burst.lifetimeMin = 0.2f;
-    burst.lifetimeMax = 0.4f;
+    burst.lifetimeMax = 0.3f;
     burst.speedMin = 1.5f;
     burst.speedMax = 3;
     burst.startSize = 0.22f;
     burst.additive = true;
     root.AddComponent<engine::ParticleSystem>(burst);
-    root.AddComponent<Effectswendie>();
+    auto& ding = root.AddComponent<engine::AudioSource>();
+    ding.clip = SoundClips::Get("coin");
+    ding.playOnAwake = false;
+    root.AddComponent<effectcoin>();
   };
   return prefab;
 }
