@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/JsonText.h"
+#include "app/SaveProblemNotice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -59,6 +60,7 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
     std::fprintf(stderr, "switchyard: no scene named '%s'\n", options.scene.c_str());
     return 2;
   }
+  SaveProblemNotice::Create(runtime.scene());
 
   const auto wallStart = std::chrono::steady_clock::now();
   const double frameSeconds = 1.0 / options.frameRate;
