@@ -57,17 +57,23 @@ std::string SaveProblemNotice::shownText() const {
 }
 
 void SaveProblemNotice::Check() {
-  const std::string& problem = engine::SettingsStore::Current().saveProblem();
+  const engine::SettingsStore& store = engine::SettingsStore::Current();
+  const std::string& problem = store.saveProblem();
   if (problem == problem_) return;
+  problem_ = problem;
+  // A store with no file to save to has given up (its file could not even be read).
+  const bool retrying = !store.file().empty();
   if (problem.empty()) {
     std::fprintf(stderr, "switchyard: progress is saved again\n");
   } else {
-    std::fprintf(stderr, "switchyard: progress cannot be saved: %s; the game keeps trying (see the log)\n",
-                 problem.c_str());
+    std::fprintf(stderr, "switchyard: progress cannot be saved: %s%s (see the log)\n", problem.c_str(),
+                 retrying ? "; the game keeps trying" : "");
   }
-  problem_ = problem;
-  if (text_)
-    text_->text = problem.empty() ? "" : "Progress cannot be saved: " + problem + ". The game keeps trying.";
+  if (text_) {
+    text_->text = problem.empty() ? ""
+                                  : "Progress cannot be saved: " + problem + "." +
+                                        (retrying ? " The game keeps trying." : "");
+  }
   if (banner_) banner_->SetActive(!problem.empty());
 }
 

@@ -40,10 +40,11 @@ void AppendCut(std::string& out, std::string_view text, std::size_t bytes) {
   out += "...(" + std::to_string(text.size()) + " bytes)";
 }
 
-/// Opens the file for appending, first rolling it over when it is already full. Mutex held.
-void OpenLocked(Sinks& s) {
+/// Opens the file for appending, first rolling it over to FILE.1 when asked or when it is already
+/// full. Mutex held.
+void OpenLocked(Sinks& s, bool rollOver) {
   std::error_code ec;
-  if (std::filesystem::file_size(s.path, ec) >= Log::kMaxFileBytes && !ec) {
+  if (rollOver || (std::filesystem::file_size(s.path, ec) >= Log::kMaxFileBytes && !ec)) {
     std::filesystem::rename(s.path, s.path.string() + ".1", ec);
   }
   s.file = std::fopen(s.path.c_str(), "a");
@@ -92,7 +93,7 @@ void Log::Write(std::string_view line) {
   if (s.file && s.fileBytes + line.size() + 1 > kMaxFileBytes) {
     std::fclose(s.file);
     s.file = nullptr;
-    OpenLocked(s);
+    OpenLocked(s, true);
   }
   if (s.file) {
     std::fwrite(line.data(), 1, line.size(), s.file);
@@ -111,7 +112,7 @@ bool Log::OpenFile(const std::filesystem::path& path) {
   std::lock_guard lock(s.mutex);
   if (s.file) std::fclose(s.file);
   s.path = path;
-  OpenLocked(s);
+  OpenLocked(s, false);
   return s.file != nullptr;
 }
 
