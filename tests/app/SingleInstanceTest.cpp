@@ -55,6 +55,8 @@ FirstGame StartFirstGame(const std::filesystem::path& folder) {
   int report[2];
   int stop[2];
   if (pipe(report) != 0 || pipe(stop) != 0) return {};
+  // Room for seconds of reports, so that the burst goes on while the test waits for the second game.
+  fcntl(report[1], F_SETPIPE_SZ, 1 << 20);
   const pid_t child = fork();
   if (child == 0) {
     close(report[0]);
@@ -138,13 +140,16 @@ TEST(SingleInstance, KillsDuringABurstWithASecondGameStartingLoseNothingSaved) {
   std::mt19937 random(99);
   const std::filesystem::path err = folder.path() / "second.err";
   int saved = 0;
-  int refused = 0;
   for (int kill = 0; kill < 30; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const FirstGame first = StartFirstGame(folder.path());
     ASSERT_GT(first.pid, 0);
     const pid_t second = StartSecondGame(folder.path(), err);
     ASSERT_GT(second, 0);
+    // Every other round the second game has been refused before the kill; in the others the kill
+    // races its start, which then may find the folder free and play (a run of 0 seconds).
+    const bool refusedFirst = kill % 2 == 0;
+    const int refusedCode = refusedFirst ? ExitCode(second) : -1;
     usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
     ::kill(first.pid, SIGKILL);
     int status = 0;
@@ -155,10 +160,12 @@ TEST(SingleInstance, KillsDuringABurstWithASecondGameStartingLoseNothingSaved) {
     close(first.reports);
     close(first.stop);
     EXPECT_EQ(failures, 0);
-    // Refused while the first game held the folder, or, starting after the kill, the owner of it.
-    const int code = ExitCode(second);
-    EXPECT_TRUE(code == 4 || code == 0) << "the second game exited with " << code;
-    refused += code == 4 ? 1 : 0;
+    if (refusedFirst) {
+      EXPECT_EQ(refusedCode, 4);
+    } else {
+      const int code = ExitCode(second);
+      EXPECT_TRUE(code == 4 || code == 0) << "the second game exited with " << code;
+    }
 
     EXPECT_EQ(StoreFolder::Query(folder.store(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
     engine::SettingsStore store(folder.store());
@@ -168,7 +175,6 @@ TEST(SingleInstance, KillsDuringABurstWithASecondGameStartingLoseNothingSaved) {
     EXPECT_LE(stored, saved + 1);
     saved = stored;
   }
-  EXPECT_GT(refused, 0) << "no second game met a running first one";
   EXPECT_GT(saved, 30) << "the first game hardly ran: the kills did not land in its burst";
 }
 

@@ -241,6 +241,15 @@ void SettingsStore::Open(const std::filesystem::path& file) {
                  "); a fresh store starts");
       moveAside_ = true;
       break;
+    case Reading::kStale:
+      // Writing over older values would lose the newer ones waiting in the log.
+      Log::Write("Settings store: the latest saves of " + file.string() +
+                 " are in its -wal, which cannot be " +
+                 "read in a read-only folder; the file is left as it is, and settings are kept in memory " +
+                 "and will be lost at exit");
+      file_.clear();
+      problem_ = "the saved data is read-only";
+      return;
     case Reading::kUnreadable:
       Log::Write("Settings store: cannot read " + file.string() + " (" + detail +
                  "); it is left as it is, and settings are kept in memory and will be lost at exit");
@@ -272,6 +281,7 @@ SettingsStore::Reading SettingsStore::ReadFile(const std::filesystem::path& file
   if (std::filesystem::file_size(file, ec) == 0 && !ec) return Reading::kAbsent;
 
   ReadConnection reader;
+  bool stale = false;  // the latest saves are in a log that cannot be read
   int rc = reader.Open(file.string(), SQLITE_OPEN_READWRITE);
   std::vector<std::string> objects;
   // Reading the schema is the first access to the file: garbage fails here.
@@ -281,10 +291,7 @@ SettingsStore::Reading SettingsStore::ReadFile(const std::filesystem::path& file
     objects.clear();
     rc = reader.Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (rc == SQLITE_OK) rc = QueryColumn(reader.db, "SELECT name FROM sqlite_master", objects);
-    if (rc == SQLITE_OK && std::filesystem::file_size(file.string() + "-wal", ec) > 0 && !ec) {
-      Log::Write("Settings store: " + file.string() +
-                 "-wal cannot be read in a read-only folder; the latest saves in it are not seen");
-    }
+    stale = rc == SQLITE_OK && std::filesystem::file_size(file.string() + "-wal", ec) > 0 && !ec;
   }
   if (rc != SQLITE_OK) {
     detail = sqlite3_errmsg(reader.db);
@@ -318,7 +325,7 @@ SettingsStore::Reading SettingsStore::ReadFile(const std::filesystem::path& file
   }
   for (auto& [key, value] : values)
     entries_.emplace(key, Entry{std::move(value)});
-  return reading;
+  return stale ? Reading::kStale : reading;
 }
 
 bool SettingsStore::Connect(int& rc, std::string& detail) {

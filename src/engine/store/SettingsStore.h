@@ -24,8 +24,9 @@ namespace engine {
 ///   tables, views, indexes and columns beside those are left alone.
 /// - When the file cannot be written (read-only file or folder, full disk, locked by another
 ///   program), changes stay in memory, saveProblem() says why, and every later Save tries again.
-/// - A file that exists but cannot be read is never written in this session: what it holds is
-///   worth more than this session's values, which live in memory only.
+/// - A file that exists but cannot be read (or whose latest saves, in its -wal, cannot be) is never
+///   written in this session: what it holds is worth more than this session's values, which live
+///   in memory only.
 /// Key names are case-sensitive and stored byte for byte.
 ///
 /// A key holds one kind at a time; writing another kind replaces it. Reading a key as a kind it
@@ -77,7 +78,7 @@ class SettingsStore {
     bool present = true;   // false: deleted, and the deletion not yet saved
     bool changed = false;  // to be written by the next save
   };
-  enum class Reading { kAbsent, kRead, kSalvaged, kNotAStore, kUnreadable };
+  enum class Reading { kAbsent, kRead, kStale, kSalvaged, kNotAStore, kUnreadable };
 
   void Open(const std::filesystem::path& file);
   Reading ReadFile(const std::filesystem::path& file, std::string& detail);

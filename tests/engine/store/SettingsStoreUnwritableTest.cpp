@@ -103,29 +103,65 @@ TEST(SettingsStoreUnwritable, PlaysOnTheStoredValuesAndSavesThemOnceTheCauseIsGo
   }
 }
 
-TEST(SettingsStoreUnwritable, AFileThatCannotBeReadIsNeverWritten) {
-  StoreFolder folder;
-  folder.RunAsOwner([&] {
-    {
-      SettingsStore store(folder.store());
-      store.SetInt("coin", 250);
-    }
-    const std::string original = StoreFolder::Read(folder.store());
-    chmod(folder.store().c_str(), 0);
-    Log::StartCapture();
-    {
-      SettingsStore store(folder.store());
-      EXPECT_TRUE(Log::Contains("cannot read"));
-      EXPECT_EQ(store.saveProblem(), "the saved data cannot be read");
-      // First-run values go on in memory; the player's file must not get them.
-      store.SetInt("coin", 0);
-      store.Save();
-      EXPECT_EQ(store.GetInt("coin"), 0);
-    }
-    Log::StopCapture();
-    chmod(folder.store().c_str(), 0644);
-    EXPECT_TRUE(StoreFolder::Read(folder.store()) == original);
-  });
+TEST(SettingsStoreUnwritable, AFileThatCannotBeReadInFullIsNeverWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(const StoreFolder&)> make;
+    std::function<void(const StoreFolder&)> lift;
+    const char* reason;
+    int seen;    // the coins the session could read
+    int stored;  // the coins the file holds, and still holds after the session
+  };
+  const Case cases[] = {
+      {"a file nobody may read",
+       [](const StoreFolder& f) {
+         SettingsStore store(f.store());
+         store.SetInt("coin", 250);
+         store.Save();
+         chmod(f.store().c_str(), 0);
+       },
+       [](const StoreFolder& f) { chmod(f.store().c_str(), 0644); }, "the saved data cannot be read", 0, 250},
+      {"a read-only folder whose log holds the latest saves",
+       [](const StoreFolder& f) {
+         {
+           SettingsStore store(f.store());
+           store.SetInt("coin", 100);
+         }
+         // As a killed game leaves it: the last save only in the -wal, and no -shm.
+         sqlite3* db = nullptr;
+         sqlite3_open(f.store().c_str(), &db);
+         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+         sqlite3_exec(db, "UPDATE kv SET v = 250 WHERE k = 'coin'", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+         std::filesystem::remove(f.store().string() + "-shm");
+         chmod(f.path().c_str(), 0555);
+       },
+       [](const StoreFolder& f) { chmod(f.path().c_str(), 0755); }, "the saved data is read-only", 100, 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreFolder folder;
+    folder.RunAsOwner([&] {
+      c.make(folder);
+      Log::StartCapture();
+      {
+        SettingsStore store(folder.store());
+        EXPECT_EQ(store.saveProblem(), c.reason);
+        EXPECT_TRUE(store.file().empty());
+        EXPECT_EQ(store.GetInt("coin"), c.seen);
+        // What the game writes goes on in memory, even once the cause is gone: the player's file
+        // must not get values made from older ones (or first-run ones).
+        store.SetInt("coin", store.GetInt("coin") + 1);
+        store.Save();
+        c.lift(folder);
+        store.Save();
+      }
+      EXPECT_TRUE(Log::Contains("will be lost at exit"));
+      Log::StopCapture();
+      SettingsStore reopened(folder.store());
+      EXPECT_EQ(reopened.GetInt("coin"), c.stored);
+    });
+  }
 }
 
 TEST(SettingsStoreUnwritable, EveryWriteReachesASmallDisk) {
