@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/SaveProblemNotice.h"
-
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
