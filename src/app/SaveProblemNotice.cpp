@@ -1,10 +1,7 @@
 #include "app/SaveProblemNotice.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -57,22 +54,12 @@ std::string SaveProblemNotice::shownText() const {
 }
 
 void SaveProblemNotice::Check() {
-  const engine::SettingsStore& store = engine::SettingsStore::Current();
-  const std::string& problem = store.saveProblem();
-  if (problem == problem_) return;
-  problem_ = problem;
-  // A store with no file to save to has given up (its file could not even be read).
-  const bool retrying = !store.file().empty();
-  if (problem.empty()) {
-    std::fprintf(stderr, "switchyard: progress is saved again\n");
-  } else {
-    std::fprintf(stderr, "switchyard: progress cannot be saved: %s%s (see the log)\n", problem.c_str(),
-                 retrying ? "; the game keeps trying" : "");
-  }
+  if (!watch_.Check()) return;
+  const std::string& problem = watch_.problem();
   if (text_) {
     text_->text = problem.empty() ? ""
                                   : "Progress cannot be saved: " + problem + "." +
-                                        (retrying ? " The game keeps trying." : "");
+                                        (watch_.retrying() ? " The game keeps trying." : "");
   }
   if (banner_) banner_->SetActive(!problem.empty());
 }

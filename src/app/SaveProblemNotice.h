@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/SaveProblemWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -12,9 +13,9 @@ class Text;
 
 namespace app {
 
-/// Tells the player when progress cannot be saved, and why: one line on stderr each time saving
-/// stops (and one when it works again), and a banner across the top of the screen while it lasts.
-/// Lives on an object of its own that survives scene loads; the game never sees it.
+/// Tells the player in a window when progress cannot be saved, and why: a banner across the top of
+/// the screen while it lasts, besides the SaveProblemWatch's lines on stderr. Lives on an object of
+/// its own that survives scene loads; the game never sees it.
 class SaveProblemNotice final : public engine::Behaviour {
  public:
   /// Adds the notice, its banner hidden, to the live objects.
@@ -30,7 +31,7 @@ class SaveProblemNotice final : public engine::Behaviour {
 
   engine::Handle<engine::GameObject> banner_;
   engine::Handle<engine::Text> text_;
-  std::string problem_;
+  SaveProblemWatch watch_;
 };
 
 }  // namespace app
