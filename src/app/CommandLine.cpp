@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -22,6 +24,16 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          height >= 64 && width <= 8192 && height <= 8192;
 }
 
+// The frame counter is an int that reads 1 in the first frame; a screenshot run steps 1/60 s frames.
+constexpr double kMaxFrames = INT_MAX;
+constexpr int kScreenshotFrameRate = 60;
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", std::floor(seconds));
+  return text;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -39,7 +51,9 @@ std::string Usage() {
          "  --screenshot FILE   (window) write a PNG of the screen, then quit\n"
          "  --at SECONDS        simulated seconds before the screenshot (default 0)\n"
          "  --verbose           copy the log to stderr\n"
-         "  --help              print this text\n";
+         "  --help              print this text\n"
+         "exit codes: 0 done, 1 screenshot not written, 2 wrong arguments, 3 no window,\n"
+         "            4 the game is already running with this data folder\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -53,6 +67,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return false;
       }
       out = args[++i];
+      return true;
+    };
+    // Options naming a file, folder or scene: an empty name would silently mean none, or the default.
+    auto name = [&](auto& out) {
+      std::string text;
+      if (!value(text)) return false;
+      if (text.empty()) {
+        error = arg + " wants a name, not an empty one";
+        return false;
+      }
+      out = text;
       return true;
     };
     std::string v;
@@ -89,20 +114,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
     } else if (arg == "--data-dir") {
-      if (!value(v)) return std::nullopt;
-      cl.dataDir = v;
+      if (!name(cl.dataDir)) return std::nullopt;
     } else if (arg == "--log") {
-      if (!value(v)) return std::nullopt;
-      cl.logFile = v;
+      if (!name(cl.logFile)) return std::nullopt;
     } else if (arg == "--script") {
-      if (!value(v)) return std::nullopt;
-      cl.scriptFile = v;
+      if (!name(cl.scriptFile)) return std::nullopt;
     } else if (arg == "--scene") {
-      if (!value(v)) return std::nullopt;
-      cl.scene = v;
+      if (!name(cl.scene)) return std::nullopt;
     } else if (arg == "--screenshot") {
-      if (!value(v)) return std::nullopt;
-      cl.screenshot = v;
+      if (!name(cl.screenshot)) return std::nullopt;
     } else if (arg == "--at") {
       if (!value(v)) return std::nullopt;
       char* end = nullptr;
@@ -115,6 +135,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       error = "unknown option '" + arg + "'";
       return std::nullopt;
     }
+  }
+  if (cl.seconds * cl.frameRate > kMaxFrames) {
+    error = "--seconds " + SecondsText(cl.seconds) + " at " + std::to_string(cl.frameRate) +
+            " frames per second is more frames than a run counts (at most " +
+            SecondsText(kMaxFrames / cl.frameRate) + " seconds)";
+    return std::nullopt;
+  }
+  if (cl.screenshotAt * kScreenshotFrameRate > kMaxFrames) {
+    error = "--at " + SecondsText(cl.screenshotAt) + " is more frames than a run counts (at most " +
+            SecondsText(kMaxFrames / kScreenshotFrameRate) + " seconds)";
+    return std::nullopt;
   }
   if (cl.headless && !cl.screenshot.empty()) {
     error = "--screenshot needs a window; leave out --headless";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/JsonText.h"
+#include "app/SaveProblemWatch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -59,6 +60,9 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
     std::fprintf(stderr, "switchyard: no scene named '%s'\n", options.scene.c_str());
     return 2;
   }
+  // Told on stderr, not on the screen: a headless run makes no objects besides the game's.
+  SaveProblemWatch saveProblem;
+  saveProblem.Check();
 
   const auto wallStart = std::chrono::steady_clock::now();
   const double frameSeconds = 1.0 / options.frameRate;
@@ -71,6 +75,7 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
     while (nextEvent < script.size() && script[nextEvent].time <= now)
       QueueScriptEvent(script[nextEvent++]);
     runtime.RunFrame(frameSeconds);
+    saveProblem.Check();
   }
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -1,9 +1,15 @@
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 namespace app {
@@ -76,14 +82,43 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
 
 std::optional<std::vector<ScriptEvent>> ReadInputScript(const std::filesystem::path& file,
                                                         std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read the script " + file.string();
+  if (file.empty()) {
+    error = "a script needs a file name";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseInputScript(text.str(), file.string(), error);
+  // Non-blocking, so that opening a pipe with no writer cannot hang; only regular files are read.
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = "cannot read the script '" + file.string() + "': " + std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::string text;
+  std::string problem;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    problem = "the script '" + file.string() + "' is not a regular file";
+  } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxScriptBytes) {
+    problem =
+        "the script '" + file.string() + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+  } else {
+    // Read to the end whatever the size says: files of /proc report 0 and may hold more, or fail.
+    char buffer[65536];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0 && text.size() <= kMaxScriptBytes)
+      text.append(buffer, static_cast<std::size_t>(got));
+    if (got < 0) {
+      problem = "cannot read the script '" + file.string() + "': " + std::strerror(errno);
+    } else if (text.size() > kMaxScriptBytes) {
+      problem = "the script '" + file.string() + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                " MB";
+    }
+  }
+  close(fd);
+  if (!problem.empty()) {
+    error = std::move(problem);
+    return std::nullopt;
+  }
+  return ParseInputScript(text, file.string(), error);
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,7 +19,11 @@ struct ScriptEvent {
   engine::Key key = engine::Key::None;
 };
 
-/// Reads a script: one event per line, `<seconds> press|move|release <x> <y>` or
+/// Scripts are text of a few lines a second of play: a larger file is not a script.
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
+/// Reads a script, a regular file of at most kMaxScriptBytes: one event per line, `<seconds>
+/// press|move|release <x> <y>` or
 /// `<seconds> key|keydown|keyup <name>` (a name engine::KeyFromName knows); `#` starts a comment; blank lines
 /// are skipped. Events are returned in time order (stable for equal times). On a mistake returns nullopt and
 /// sets `error` to "file:line: reason".

@@ -9,4 +9,6 @@ int RunWindowed(const CommandLine&, std::vector<engine::SceneEntry>) {
   return 2;
 }
 
+void TellPlayer(const std::string&, const std::string&) {}
+
 }  // namespace app

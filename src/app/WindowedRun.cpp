@@ -1,7 +1,10 @@
 #include "app/WindowedRun.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
+#include "app/SaveProblemNotice.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
@@ -39,11 +42,17 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
     std::fprintf(stderr, "switchyard: no scene named '%s'\n", options.scene.c_str());
     return 2;
   }
+  SaveProblemNotice::Create(runtime.scene());
   engine::WindowLoop loop(runtime, *window);
   engine::WindowLoopOptions loopOptions;
   loopOptions.screenshot = options.screenshot;
   loopOptions.screenshotAt = options.screenshotAt;
   return loop.Run(loopOptions);
+}
+
+void TellPlayer(const std::string& title, const std::string& message) {
+  // With no display this fails at once, which is fine: stderr has said it already.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace app

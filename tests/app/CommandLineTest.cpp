@@ -38,18 +38,46 @@ TEST(CommandLine, ReadsTheScreenshotOptionsOfAWindowedRun) {
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
+  // Among them: an empty name would silently mean the player's own save folder (or no script, no
+  // screenshot), and runs longer than the frame counter counts would run no frame at all.
   const std::vector<std::vector<std::string>> wrong = {
-      {"--bogus"},          {"--seconds"},           {"--seconds", "-1"},
-      {"--seconds", "ten"}, {"--seed", "-3"},        {"--frame-rate", "0"},
-      {"--size", "540"},    {"--size", "10x10"},     {"--size", "540x9e9"},
-      {"--seconds", "inf"}, {"--frame-rate", "60x"}, {"--at", "-2"},
-      {"--at", "soon"},     {"--screenshot"},        {"--headless", "--screenshot", "a.png"},
+      {"--bogus"},
+      {"--seconds"},
+      {"--seconds", "-1"},
+      {"--seconds", "ten"},
+      {"--seed", "-3"},
+      {"--frame-rate", "0"},
+      {"--size", "540"},
+      {"--size", "10x10"},
+      {"--size", "540x9e9"},
+      {"--seconds", "inf"},
+      {"--frame-rate", "60x"},
+      {"--at", "-2"},
+      {"--at", "soon"},
+      {"--screenshot"},
+      {"--headless", "--screenshot", "a.png"},
+      {"--data-dir", ""},
+      {"--script", ""},
+      {"--log", ""},
+      {"--scene", ""},
+      {"--screenshot", ""},
+      {"--seconds", "1e12"},
+      {"--seconds", "35791395"},
+      {"--seconds", "2147484", "--frame-rate", "1000"},
+      {"--at", "1e300"},
   };
   for (const auto& args : wrong) {
     std::string error;
     EXPECT_FALSE(ParseCommandLine(args, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
   }
+}
+
+TEST(CommandLine, AcceptsTheLongestRunTheFrameCounterHolds) {
+  std::string error;
+  EXPECT_TRUE(ParseCommandLine({"--headless", "--seconds", "35791394"}, error)) << error;
+  EXPECT_TRUE(ParseCommandLine({"--headless", "--seconds", "2147483", "--frame-rate", "1000"}, error))
+      << error;
 }
 
 TEST(InputScript, ReadsEventsInTimeOrderAndSkipsComments) {

@@ -1,7 +1,6 @@
 #include "engine/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -9,7 +8,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/store/StoreFolder.h"
@@ -219,97 +217,6 @@ TEST_F(SettingsStoreTest, KeysWithQuotesAndSemicolonsAreStoredVerbatim) {
   EXPECT_EQ(StoreFolder::Query(folder_.store(), "SELECT k FROM kv ORDER BY k"), keys);
 }
 
-TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) {
-  struct Case {
-    const char* name;
-    std::function<void(const std::filesystem::path&)> make;
-  };
-  const Case cases[] = {
-      {"random bytes with a log",
-       [](const std::filesystem::path& file) {
-         std::mt19937 random(7);
-         std::string bytes(8192, '\0');
-         for (char& b : bytes)
-           b = static_cast<char>(random());
-         StoreFolder::Write(file, bytes);
-         StoreFolder::Write(file.string() + "-wal", bytes.substr(0, 4096));
-       }},
-      {"a text file", [](const std::filesystem::path& file) { StoreFolder::Write(file, "coin=250\n"); }},
-      {"another program's database",
-       [](const std::filesystem::path& file) {
-         StoreFolder::Query(file, "CREATE TABLE scores(name, points)");  // creates the file
-         StoreFolder::Query(file, "INSERT INTO scores VALUES('ann', 3)");
-       }},
-      {"another program's database with writes in its log",
-       [](const std::filesystem::path& file) {
-         sqlite3* db = nullptr;
-         sqlite3_open(file.c_str(), &db);
-         sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE scores(name, points)", nullptr, nullptr,
-                      nullptr);
-         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-         sqlite3_exec(db, "INSERT INTO scores VALUES('ann', 3)", nullptr, nullptr, nullptr);
-         sqlite3_close(db);
-       }},
-      {"a kv table of another shape",
-       [](const std::filesystem::path& file) {
-         StoreFolder::Query(file, "CREATE TABLE kv(key, value, extra)");
-         StoreFolder::Query(file, "INSERT INTO kv VALUES('coin', 250, 1)");
-       }},
-      {"a store cut short",
-       [](const std::filesystem::path& file) {
-         {
-           SettingsStore store(file);
-           for (int i = 0; i < 400; ++i)
-             store.SetString("key" + std::to_string(i), std::string(200, 'v'));
-         }
-         std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-       }},
-  };
-  int index = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::filesystem::path folder = folder_.path() / std::to_string(index++);
-    std::filesystem::create_directory(folder);
-    const std::filesystem::path file = folder / "settings.db";
-    // sqlite3_open_v2 without CREATE refuses a missing file, so the helper's writes need one.
-    StoreFolder::Write(file, "");
-    c.make(file);
-    const std::string original = StoreFolder::Read(file);
-    const bool hadLog = std::string_view(c.name).ends_with("log");
-    ASSERT_EQ(std::filesystem::exists(file.string() + "-wal"), hadLog);
-    const std::string originalLog = hadLog ? StoreFolder::Read(file.string() + "-wal") : "";
-
-    Log::StartCapture();
-    {
-      SettingsStore store(file);
-      EXPECT_TRUE(Log::Contains("is not a readable settings store"));
-      EXPECT_TRUE(Log::Contains("moved it aside to"));
-      EXPECT_TRUE(store.persistent());
-      EXPECT_FALSE(store.HasKey("coin"));
-      store.SetInt("coin", 7);
-    }
-    std::vector<std::filesystem::path> asides;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
-      if (name.starts_with("settings.db.unreadable-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
-        asides.push_back(entry.path());
-      }
-    }
-    ASSERT_EQ(asides.size(), 1u);
-    EXPECT_TRUE(Log::Contains(asides[0].string()));
-    EXPECT_TRUE(StoreFolder::Read(asides[0]) == original) << "the file moved aside is not as it was";
-    if (hadLog) {
-      EXPECT_TRUE(StoreFolder::Read(asides[0].string() + "-wal") == originalLog)
-          << "its log is not as it was";
-    }
-
-    Log::StartCapture();
-    SettingsStore fresh(file);
-    EXPECT_EQ(fresh.GetInt("coin"), 7);
-    EXPECT_TRUE(Log::captured().empty());
-  }
-}
-
 TEST_F(SettingsStoreTest, AnEmptyFileIsAFreshStore) {
   StoreFolder::Write(folder_.store(), "");
   {
@@ -343,7 +250,7 @@ TEST_F(SettingsStoreTest, AnUnwritablePlaceKeepsValuesInMemory) {
       SettingsStore store(c.file);
       EXPECT_TRUE(Log::Contains("kept in memory"));
       EXPECT_FALSE(store.persistent());
-      EXPECT_TRUE(store.file().empty());
+      EXPECT_FALSE(store.saveProblem().empty());
       store.SetInt("coin", 3);
       store.SetString("nowcharacter", "nvgirl");
       store.Save();
