@@ -635,7 +635,6 @@ void PhysicsWorld::NearPhase(btBroadphasePair& pair, btCollisionDispatcher& disp
 void PhysicsWorld::CollectPairs() {
   tracker_.Begin();
   for (auto [objectA, objectB] : overlaps_) {
-
     std::uint32_t a = static_cast<std::uint32_t>(objectA->getUserIndex());
     std::uint32_t b = static_cast<std::uint32_t>(objectB->getUserIndex());
     if (a > b) {
