@@ -55,10 +55,14 @@ class Behaviour : public Component {
     kFixedUpdate = 1u << 0,
     kUpdate = 1u << 1,
     kLateUpdate = 1u << 2,
-    kCollision = 1u << 3,
-    kTrigger = 1u << 4,
-    kApplicationPause = 1u << 5,
-    kAnimatorIK = 1u << 6,
+    kCollisionEnter = 1u << 3,
+    kCollisionStay = 1u << 4,
+    kCollisionExit = 1u << 5,
+    kTriggerEnter = 1u << 6,
+    kTriggerStay = 1u << 7,
+    kTriggerExit = 1u << 8,
+    kApplicationPause = 1u << 9,
+    kAnimatorIK = 1u << 10,
   };
   std::uint32_t callbacks() const { return callbacks_; }
 
@@ -91,14 +95,13 @@ constexpr std::uint32_t CallbacksOf() {
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
     bits |= Behaviour::kLateUpdate;
   using Contact = void (Behaviour::*)(const Collision&);
-  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact> ||
-                !std::is_same_v<decltype(&T::OnCollisionStay), Contact> ||
-                !std::is_same_v<decltype(&T::OnCollisionExit), Contact>)
-    bits |= Behaviour::kCollision;
-  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Contact> ||
-                !std::is_same_v<decltype(&T::OnTriggerStay), Contact> ||
-                !std::is_same_v<decltype(&T::OnTriggerExit), Contact>)
-    bits |= Behaviour::kTrigger;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact>) bits |= Behaviour::kCollisionEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), Contact>) bits |= Behaviour::kCollisionStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), Contact>) bits |= Behaviour::kCollisionExit;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Contact>) bits |= Behaviour::kTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Contact>) bits |= Behaviour::kTriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Contact>) bits |= Behaviour::kTriggerExit;
+
   if constexpr (!std::is_same_v<decltype(&T::OnApplicationPause), void (Behaviour::*)(bool)>)
     bits |= Behaviour::kApplicationPause;
   if constexpr (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Behaviour::*)(int)>)

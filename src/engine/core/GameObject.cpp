@@ -25,6 +25,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t call
   auto* behaviour = dynamic_cast<Behaviour*>(raw);
   if (!behaviour) return;
   behaviour->callbacks_ = callbacks;
+  heard_ |= callbacks;
+
   scene_->List(*behaviour);
   if (!activeInHierarchy_ || destroying_) return;
   if (scene_->building()) {

@@ -96,6 +96,9 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// The callbacks (Behaviour::Callback bits) that some behaviour attached to this object overrides,
+  /// so that the runtime can pass an object by that no behaviour of listens.
+  std::uint32_t heardCallbacks() const { return heard_; }
 
   /// The first active object with this name in creation order; "a/b" finds child b of root a.
   static GameObject* Find(std::string_view name);
@@ -132,6 +135,8 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool survives_ = false;
   bool destroying_ = false;
+  std::uint32_t heard_ = 0;  // union of the behaviours' callbacks (it never shrinks)
+
   std::size_t sceneIndex_ = 0;  // place in the scene's object list
 };
 

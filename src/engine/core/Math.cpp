@@ -7,6 +7,10 @@ namespace engine {
 
 Quat EulerDegrees(Vec3 degrees) {
   const Vec3 r = glm::radians(degrees);
+  // Turns about one axis (spinning props, every frame) need one rotation, not three.
+  if (r.x == 0 && r.z == 0) return glm::angleAxis(r.y, kUp);
+  if (r.x == 0 && r.y == 0) return glm::angleAxis(r.z, kForward);
+
   const Quat qx = glm::angleAxis(r.x, kRight);
   const Quat qy = glm::angleAxis(r.y, kUp);
   const Quat qz = glm::angleAxis(r.z, kForward);

@@ -693,7 +693,12 @@ void PhysicsWorld::DispatchContacts() {
 void PhysicsWorld::Deliver(std::uint32_t receiver, std::uint32_t other, const Handle<Collider>& otherCollider,
                            Vec3 normal, const ContactTracker::Event& event) {
   const Handle<GameObject> receivers[2] = {proxies_[receiver].owner, proxies_[receiver].bodyOwner};
-  if (!receivers[0] && !receivers[1]) return;
+  const std::uint32_t bit = ListenerBit(event);
+  const auto listens = [bit](const Handle<GameObject>& r) {
+    const GameObject* go = r.get();
+    return go && (go->heardCallbacks() & bit);
+  };
+  if (!listens(receivers[0]) && !listens(receivers[1])) return;
   const Proxy& o = proxies_[other];
   contact_.collider = otherCollider;
   contact_.gameObject = o.owner;
@@ -711,10 +716,28 @@ void PhysicsWorld::Deliver(std::uint32_t receiver, std::uint32_t other, const Ha
   }
 }
 
+std::uint32_t PhysicsWorld::ListenerBit(const ContactTracker::Event& event) {
+  const bool trigger = event.pair.trigger();
+  using B = Behaviour;
+  switch (event.phase) {
+    case ContactTracker::Phase::Enter:
+      return trigger ? B::kTriggerEnter : B::kCollisionEnter;
+    case ContactTracker::Phase::Stay:
+      return trigger ? B::kTriggerStay : B::kCollisionStay;
+    case ContactTracker::Phase::Exit:
+      return trigger ? B::kTriggerExit : B::kCollisionExit;
+  }
+  return 0;
+}
+
 void PhysicsWorld::Notify(GameObject& object, const ContactTracker::Event& event) {
   const bool trigger = event.pair.trigger();
-  const std::uint32_t bit = trigger ? Behaviour::kTrigger : Behaviour::kCollision;
+  const std::uint32_t bit = ListenerBit(event);
+  // Most objects in a pair have nobody listening for it (a coin inside a volume, every step).
+  if (!(object.heardCallbacks() & bit)) return;
+
   const auto& components = object.components();
+
   // Index loop: a callback may add components.
   for (std::size_t k = 0; k < components.size(); ++k) {
     auto* b = dynamic_cast<Behaviour*>(components[k].get());

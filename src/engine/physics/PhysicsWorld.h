@@ -155,6 +155,8 @@ class PhysicsWorld final : private TransformObserver {
   void Deliver(std::uint32_t receiver, std::uint32_t other, const Handle<Collider>& otherCollider,
                Vec3 normal, const ContactTracker::Event& event);
   void Notify(GameObject& object, const ContactTracker::Event& event);
+  /// The Behaviour::Callback bit of the callback that delivers `event`.
+  static std::uint32_t ListenerBit(const ContactTracker::Event& event);
 
   // Declared in construction order: each part needs the ones above it.
   std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -22,7 +22,11 @@ engine::Routine coin::StartSpinning() {
 }
 
 void coin::Update() {
-  if (spinning_ && model_) model_->Rotate({0, kSpin * engine::Time::deltaTime(), 0}, engine::Space::World);
+  // A hidden model is not turned: nobody would see it, and a yard holds hundreds of coins.
+  if (spinning_ && model_ && model_->gameObject().activeInHierarchy()) {
+    model_->Rotate({0, kSpin * engine::Time::deltaTime(), 0}, engine::Space::World);
+  }
+
   const Playermuving* runner = Playermuving::player.get();
   if (!Playermuving::isplay && runner && runner->transform().position().z > 10) {
     engine::Destroy(gameObject());

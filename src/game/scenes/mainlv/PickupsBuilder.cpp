@@ -45,8 +45,9 @@ engine::Prefab CoinTemplate() {
     GameObject& model = Model(root, Props::Coin(), ContentMaterials::Coin(), Vec3(0), Vec3(0), "Coincon");
     model.GetComponent<engine::MeshRenderer>()->castShadows = false;
     model.SetActive(false);
-    // The coin's own behaviour turns this one; there is nothing on it to draw.
-    root.scene().CreateObject("rotaychidcoimian", &root.transform());
+    // The coin's own behaviour would turn this one; the model turns with "Coincon" once woken.
+    root.scene().CreateObject("rotaychidcoimian", &root.transform()).SetActive(false);
+
     root.AddComponent<coin>();
     root.AddComponent<Chekdestroi>().SetEnabled(false);
   };

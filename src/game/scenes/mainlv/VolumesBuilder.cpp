@@ -18,10 +18,11 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-/// From 90 behind the runner, where passed things go, to 80 ahead, where coins appear out of the
-/// fog; as wide as the yard and as high as the flights.
-constexpr Vec3 kCenter{0, 8, -5};
-constexpr Vec3 kSize{16, 24, 170};
+/// From 20 behind the runner, out of the camera's sight, where passed things go, to 60 ahead, where
+/// coins appear in the fog; as wide as the yard and as high as the flights. Every step tests what
+/// lies inside against it, so it is no longer than that.
+constexpr Vec3 kCenter{0, 8, 20};
+constexpr Vec3 kSize{16, 24, 80};
 
 GameObject& Volume(GameObject& carrier, const char* name) {
   GameObject& volume = carrier.scene().CreateObject(name, &carrier.transform());
