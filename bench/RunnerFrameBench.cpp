@@ -88,13 +88,23 @@ void BM_YardFrame(benchmark::State& state) {
   std::vector<double> micros;
   micros.reserve(static_cast<std::size_t>(state.max_iterations));
   const std::uint64_t before = bench::AllocationCount();
+  // Frames in which no object was created or destroyed, and the allocations made in them.
+  double quietFrames = 0;
+  double quietAllocations = 0;
   for (auto _ : state) {
+    const int objects = play.runtime.scene().objectCount();
+    const std::uint64_t allocations = bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     play.Frame();
     micros.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (play.runtime.scene().objectCount() == objects) {
+      quietFrames += 1;
+      quietAllocations += static_cast<double>(bench::AllocationCount() - allocations);
+    }
   }
   bench::ReportAllocationsPerFrame(state, before);
+  state.counters["quiet_allocs/frame"] = quietFrames > 0 ? quietAllocations / quietFrames : 0;
   std::sort(micros.begin(), micros.end());
   const auto at = [&micros](double q) {
     return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InlineVector.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -81,8 +82,9 @@ class Behaviour : public Component {
   bool live_ = false;  // OnEnable called and OnDisable not yet
   bool started_ = false;
   bool startQueued_ = false;
-  std::vector<std::uint32_t> routines_;  // scheduler slots of running routines
-  int listIndex_[3] = {-1, -1, -1};      // places in the scene's FixedUpdate/Update/LateUpdate lists
+  InlineVector<std::uint32_t, 4> routines_;  // scheduler slots of running routines
+
+  int listIndex_[3] = {-1, -1, -1};  // places in the scene's FixedUpdate/Update/LateUpdate lists
 };
 
 /// The callbacks class T overrides (a declaration in T or any base between T and Behaviour counts).

@@ -243,8 +243,11 @@ void Scene::TearDown(GameObject& go) {
 void Scene::DestroyObjectNow(GameObject& go) {
   if (go.destroying_) return;
   TearDown(go);
-  // OnDestroy once everything in the subtree has been disabled, parents first.
-  std::vector<GameObject*> subtree{&go};
+  // OnDestroy once everything in the subtree has been disabled, parents first. The list's storage
+  // is kept for the next destroy (taken, so that a destroy from within OnDestroy gets its own).
+  std::vector<GameObject*> subtree = std::move(subtreeScratch_);
+  subtree.clear();
+  subtree.push_back(&go);
   for (std::size_t i = 0; i < subtree.size(); ++i) {
     for (Transform* child : subtree[i]->transform().children())
       subtree.push_back(&child->gameObject());
@@ -255,6 +258,8 @@ void Scene::DestroyObjectNow(GameObject& go) {
       if (b && b->awoken_) b->OnDestroy();
     }
   }
+  subtreeScratch_ = std::move(subtree);
+
   Transform& t = go.transform();
   if (t.parent()) {
     t.DetachFromParent();

@@ -119,6 +119,8 @@ class Scene {
   std::vector<Handle<Behaviour>> pendingAwake_;
   std::vector<PendingDestroy> destroyQueue_;
   std::vector<PendingDestroy> destroyScratch_;
+  std::vector<GameObject*> subtreeScratch_;
+
   int buildDepth_ = 0;
 };
 

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/routine/RoutineFrames.h"
+
 namespace engine {
 
 class Routine;
@@ -40,6 +42,9 @@ class Routine {
     [[noreturn]] void unhandled_exception() const noexcept { std::terminate(); }
 
     std::uint32_t slot = 0;  // index in the scheduler's table once started
+
+    static void* operator new(std::size_t bytes) { return RoutineFrames::Allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) { RoutineFrames::Free(frame, bytes); }
   };
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }

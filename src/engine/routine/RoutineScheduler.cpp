@@ -87,7 +87,7 @@ void RoutineScheduler::Release(std::uint32_t slot) {
   Slot& s = slots_[slot];
   if (s.owner) {
     auto& owned = s.owner->routines_;
-    auto it = std::find(owned.begin(), owned.end(), slot);
+    auto* it = std::find(owned.begin(), owned.end(), slot);
     if (it != owned.end()) owned.erase(it);
   }
   RoutineHandle handle = s.handle;
