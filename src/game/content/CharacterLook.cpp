@@ -46,4 +46,28 @@ CharacterLook CharacterLook::Guard() {
           1.1f};
 }
 
+CharacterLook CharacterLook::Siren() {
+  return {"siren",
+          Palette::kSkin,
+          {0.20f, 0.14f, 0.10f, 1},
+          {0.20f, 0.45f, 0.85f, 1},
+          Palette::kGuardNavy,
+          Palette::kBlack,
+          Head::GuardHat,
+          {0.12f, 0.16f, 0.30f, 1},
+          1.1f};
+}
+
+CharacterLook CharacterLook::Granny() {
+  return {"granny",
+          Palette::kSkin,
+          {0.86f, 0.86f, 0.88f, 1},
+          {0.55f, 0.25f, 0.55f, 1},
+          {0.35f, 0.30f, 0.45f, 1},
+          {0.40f, 0.25f, 0.18f, 1},
+          Head::Ponytail,
+          {0.86f, 0.86f, 0.88f, 1},
+          1.0f};
+}
+
 }  // namespace game

@@ -24,6 +24,9 @@ struct CharacterLook {
   static CharacterLook Girl();
   static CharacterLook Bear();
   static CharacterLook Guard();
+  /// The chaser's two other looks: a police officer and a granny.
+  static CharacterLook Siren();
+  static CharacterLook Granny();
 };
 
 }  // namespace game

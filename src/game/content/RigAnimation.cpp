@@ -8,7 +8,9 @@
 namespace game {
 
 void RigAnimation::Start() {
-  animator_ = gameObject().GetComponent<engine::Animator>();
+  // A figure among several looks of one character (the chaser's) poses from the animator they share.
+  animator_ = gameObject().GetComponentInParent<engine::Animator>();
+
   rig_ = gameObject().GetComponent<CharacterRig>();
 }
 

@@ -14,7 +14,9 @@ namespace game {
 
 class CharacterRig;
 
-/// Poses a CharacterRig from the Animator on the same object, every frame after the animators have
+/// Poses a CharacterRig from the Animator on the same object (or the nearest above it, shared by
+/// several looks of one character), every frame after the animators have
+
 /// moved on: the current state's motion (the rig motion whose NameOf is the state's name; unknown
 /// names stand idle) at the state's time, blended into the next state's during a transition.
 class RigAnimation final : public engine::Behaviour {

@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
+
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +12,8 @@
 
 namespace engine {
 class Animator;
+class AnimatorController;
+
 class CapsuleCollider;
 class GameObject;
 class Rigidbody;
@@ -220,6 +224,35 @@ class Playermuving : public engine::Behaviour {
   engine::Routine delaydestroiitemlong();
   /// Takes every power-up model off the runner.
   void ExitAllItem();
+  /// Shows or hides the long jetpack on every character.
+  void SetFLyLong(bool style);
+  /// Lists the hoverboard designs under each holder and shows the stored one.
+  void loaddatavan();
+
+  // The run's life cycle, step by step as the run display, the camera rig and the track drive it.
+  /// The opening turn as the run begins: the model faces the camera's start point, then runs.
+  void muvingtomodelonthestart();
+  /// Start of play: the runner stands on the middle lane, the model faces the run.
+  void intheplaysceenmain();
+  /// Each step of the resume countdown: everything holds still.
+  void PauseGame();
+  /// The countdown's end: the run goes on at 15, or 28 in a long jetpack flight.
+  void ExitPause();
+  /// A continue after a death: the runner is revived where it died, 4 units up; the score goes on.
+  void playnowthehere();
+  /// The reset after giving up: the runner in place, the score counting from there 0.5 s later.
+  engine::Routine playagain(int vlalue);
+  /// The in-place restart's pose.
+  void clicontheplayagainseleckey();
+  /// The buy menu opens over the runner, which stops moving its limbs.
+  void OpenMenu3D();
+  /// Back from the buy menu: the runner starts again, taking a character or board bought there.
+  void loadinganimation();
+  /// The model faces the run again.
+  void playagainanimation();
+  /// The animator the runner's model plays in a monster level's finale.
+  std::shared_ptr<const engine::AnimatorController> endAnimator;
+
   /// A monster level's end point was reached.
   void MonsterEndFunction();
 
@@ -231,10 +264,29 @@ class Playermuving : public engine::Behaviour {
   void EndMonsterLevel();
 
  private:
+  /// Weightless without gravity for a flight, or back to normal.
+  void SetBodyFloating(bool floating);
+  void SetCollidersEnabled(bool enabled);
+  /// A flight ends a hoverboard ride.
+  void EndRide();
+  /// The runner on the middle lane at its start height, the model under it facing the run.
+  void PutOnTheMiddleLane();
+  /// Where the model in use stands in Allplayer, or -1.
+  int CharacterIndex() const;
+
+  engine::Routine delayFixposition();
+
+  engine::Routine WaitForThrow();
+  void ThrowObject();
+  engine::Routine EndWait();
   engine::Routine LaneChange(int direction);
+
   /// What a hit of tag `tag` does (the landing flags are the caller's).
   void Hit(const std::string& tag);
-  void Die(const std::string& cause);
+  /// Tells the chaser of a stumble (or a hit that is to let it catch the runner).
+  void CallChaser();
+  void ShakeCamera();
+
   /// Takes a pickup once: false when it is gone already (two of the runner's colliders report the
   /// same pickup in one step).
   bool Collect(const engine::Collision& collision);
@@ -252,6 +304,7 @@ class Playermuving : public engine::Behaviour {
   bool TakingOff() const;
   /// The tag of the hit being handled, recorded as the cause of a death it brings.
   std::string hitTag_;
+
   engine::Vec3 velocity() const;
   void SetVelocity(engine::Vec3 velocity);
 };

@@ -12,9 +12,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/runner/DeathLog.h"
+#include "game/runner/Camerafolow.h"
+#include "game/runner/IKanimation.h"
 #include "game/runner/Perencamera.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
+#include "game/runner/emty.h"
 #include "game/track/Makesupway.h"
 #include "game/track/Manageritem.h"
 #include "game/ui/Soundmanager.h"
@@ -84,12 +87,17 @@ void Playermuving::Hit(const std::string& tag) {
         StartRoutine(checkhaveitemvan());
       } else {
         ExitAllItem();
+        ShakeCamera();
+        if (tag == "newdie") CallChaser();
         enterthedie();
       }
     }
   }
   if (IsSideHit(tag)) {
+    RunLog::RecordStumble();
+    ShakeCamera();
     StartRoutine(delayanimationwentouchtheship());
+
     SetVelocity({0, 0, 0});
     SetVelocity({-lastvectoryx, 0, 0});
     if (lastvectoryx > 0) StartRoutine(backlastpositionright());
@@ -105,6 +113,23 @@ void Playermuving::Hit(const std::string& tag) {
     backtodie();
     SetGravity(false);
   }
+  // A first stumble brings the chaser close behind; a stumble while it is close lets it catch.
+  if (IsSideHit(tag) && !Flying() && emty::emtyplayer && emty::alowcallhere) {
+    PlaySound(&Soundmanager::PlayPoliceSound);
+    if (!Manageritem::van) CallChaser();
+  }
+}
+
+void Playermuving::CallChaser() {
+  emty* chaser = emty::emtyplayer.get();
+  if (!chaser) return;
+  chaser->startatact();
+  chaser->StartRoutine(chaser->alowcalltheactact());
+  chaser->StartRoutine(chaser->animationrunplay());
+}
+
+void Playermuving::ShakeCamera() {
+  if (Camerafolow* camera = Camerafolow::camfolowplayer.get()) camera->StartRoutine(camera->Effect());
 }
 
 void Playermuving::OnCollisionStay(const engine::Collision& collision) {
@@ -176,6 +201,7 @@ void Playermuving::PickUp(const engine::Collision& collision) {
   const Vec3 at = other ? other->transform().position() : transform().position();
   const std::string name = other ? other->name : std::string();
   if (!Collect(collision)) return;
+  if (tag != "coin") RunLog::RecordPowerUp(tag);
   UImanager* ui = Interface();
 
   if (tag == "coin") {
@@ -196,6 +222,9 @@ void Playermuving::PickUp(const engine::Collision& collision) {
     if (ui) ui->StartRoutine(ui->delayslideritemhut(0));
   } else if (tag == "bay") {
     StartRoutine(EffectWenHavaeItem());
+    if (IKanimation* hands = IKanimation::IKMAGNET.get()) hands->SetIKBay();
+    IKanimation::iklegth = 1;
+    IKanimation::iklegth1 = 1;
     PlaySound(&Soundmanager::Getitemplay);
     SetVelocity({0, 0, 0});
     allowcall = false;
@@ -218,11 +247,13 @@ void Playermuving::PickUp(const engine::Collision& collision) {
     }
     if (Manageritem::baycoin) {
       Manageritem::baycoin = false;
+      if (IKanimation* hands = IKanimation::IKMAGNET.get()) hands->Deleteikbay();
       SetAnimationFlag("bay", false);
       if (rb) rb->SetMass(1);
       SetGravity(false);
       if (baycao) baycao->SetActive(false);
     }
+
     StartRoutine(EffectWenHavaeItem());
     PlaySound(&Soundmanager::Getitemplay);
     allowcall = false;
@@ -259,7 +290,7 @@ void Playermuving::enterthedie() {
   isplay = false;
   gettranformofplayerforitemvantomuving = transform().position().z;
   if (wasPlaying) {
-    DeathLog::Record(hitTag_, transform().position().z, UImanager::distanceValue);
+    RunLog::RecordDeath(hitTag_, transform().position().z, UImanager::distanceValue);
     if (UImanager* ui = Interface()) ui->Lost();
   }
   SetAnimationFlag("die", true);

@@ -5,8 +5,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
 #include "game/track/YardGeometry.h"
 #include "game/ui/UImanager.h"
 
@@ -40,7 +40,7 @@ std::string JsonText(const std::string& text) {
 /// [{"cause": tag, "z": runner z, "score": score}, ...] in the order the deaths happened.
 std::string Deaths() {
   std::string list = "[";
-  for (const DeathLog::Death& death : DeathLog::deaths()) {
+  for (const RunLog::Death& death : RunLog::deaths()) {
     if (list.size() > 1) list += ",";
     list += "{\"cause\":" + JsonText(death.cause) + ",\"z\":" + JsonNumber(death.z) +
             ",\"score\":" + std::to_string(death.score) + "}";
@@ -64,7 +64,7 @@ std::vector<std::pair<std::string, std::string>> RunSummaryFields() {
   fields.emplace_back("score", std::to_string(UImanager::distanceValue));
   fields.emplace_back("coins", std::to_string(UImanager::coin));
   // Alive until the first death that the run has not come back from.
-  const bool alive = runner && (Playermuving::isplay || DeathLog::deaths().empty());
+  const bool alive = runner && (Playermuving::isplay || RunLog::deaths().empty());
   fields.emplace_back("alive", alive ? "true" : "false");
   fields.emplace_back("deaths", Deaths());
   fields.emplace_back("liveObjects",

@@ -26,6 +26,8 @@ class UImanager : public engine::Behaviour {
   int checkthedie = 0;
   /// The hoverboard bar may end the hoverboard when it runs out (false while a new board replaces it).
   bool alowdelay = true;
+  /// The score at which the pace next rises; the camera rig sets the first threshold as play starts.
+  int coinforuplv = 1000;
 
   void Start() override;
 

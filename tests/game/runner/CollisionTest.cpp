@@ -11,8 +11,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "fixtures/GameFixture.h"
-#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
+#include "game/runner/emty.h"
 #include "game/track/Manageritem.h"
 #include "game/ui/UImanager.h"
 #include "game/ui/managerdata.h"
@@ -67,11 +68,11 @@ TEST(Collision, ADeadlyHitEndsTheRunOnceWhateverTheNumberOfContacts) {
     game.Obstacle(tag, 3.05f, 0.3f);  // a second deadly side touched in the same step
     game.Step(0.5);
     EXPECT_FALSE(Playermuving::isplay) << tag;
-    ASSERT_EQ(DeathLog::deaths().size(), 1u) << tag;
-    EXPECT_EQ(DeathLog::deaths()[0].cause, tag);
+    ASSERT_EQ(RunLog::deaths().size(), 1u) << tag;
+    EXPECT_EQ(RunLog::deaths()[0].cause, tag);
     // The obstacle pushes the stopped runner back a little.
-    EXPECT_NEAR(DeathLog::deaths()[0].z, game.at().z, 0.5f);
-    EXPECT_FLOAT_EQ(Playermuving::gettranformofplayerforitemvantomuving, DeathLog::deaths()[0].z);
+    EXPECT_NEAR(RunLog::deaths()[0].z, game.at().z, 0.5f);
+    EXPECT_FLOAT_EQ(Playermuving::gettranformofplayerforitemvantomuving, RunLog::deaths()[0].z);
     EXPECT_EQ(UImanager::uimanager->checkthedie, 1) << tag << ": the lost screen opened once";
     EXPECT_TRUE(game.runner().animationPlayer->GetBool("die"));
     EXPECT_TRUE(game.store().HasKey("hd")) << "the first run is marked played";
@@ -98,7 +99,7 @@ TEST(Collision, ADeadlyHitSparesTheRunnerHighUpInFlightAndOnAHoverboard) {
     game.Obstacle("die", 3, 0, {2, 3, 0.4f}, c.height > 0 ? c.height - 1.5f : -0.165f);
     game.Step(0.5);
     EXPECT_EQ(!Playermuving::isplay, c.dies) << c.what;
-    EXPECT_EQ(DeathLog::deaths().size(), c.dies ? 1u : 0u) << c.what;
+    EXPECT_EQ(RunLog::deaths().size(), c.dies ? 1u : 0u) << c.what;
   }
 }
 
@@ -111,7 +112,7 @@ TEST(Collision, AHoverboardTakesTheHitAndTheRunGoesOn) {
   EXPECT_EQ(game.store().GetInt("van"), 0) << "the stored board is used";
   game.Obstacle("die", 3);
   game.Step(0.3);
-  EXPECT_TRUE(DeathLog::deaths().empty());
+  EXPECT_TRUE(RunLog::deaths().empty());
   game.Step(1.0);
   EXPECT_TRUE(Playermuving::isplay) << "the reset brought the run back";
   EXPECT_FALSE(Manageritem::van) << "the board is gone";
@@ -127,7 +128,10 @@ TEST(Collision, ASideHitDuringALaneChangeBouncesBackToTheLaneItBeganIn) {
   for (const Case& c : cases) {
     Running game;
     Playermuving& runner = game.runner();
+    // Once the chaser that starts a run has gone, a stumble only calls it back.
+    emty::die = 0;
     // A long side alongside the next lane.
+
     game.Obstacle(c.tag, 8, 2.5f * static_cast<float>(c.direction), {2.3f, 3, 20});
     runner.StartRoutine(c.direction > 0 ? runner.Muvingleft() : runner.Muvingright());
     bool touched = false;
@@ -138,7 +142,7 @@ TEST(Collision, ASideHitDuringALaneChangeBouncesBackToTheLaneItBeganIn) {
     EXPECT_TRUE(touched) << c.tag;
     EXPECT_NEAR(game.at().x, 0, 0.01f) << c.tag;
     EXPECT_TRUE(Playermuving::isplay) << c.tag << ": a stumble is not a death";
-    EXPECT_TRUE(DeathLog::deaths().empty()) << c.tag;
+    EXPECT_TRUE(RunLog::deaths().empty()) << c.tag;
   }
 }
 

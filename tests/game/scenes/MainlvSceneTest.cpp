@@ -10,10 +10,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "fixtures/GameFixture.h"
+#include "game/runner/Camerafolow.h"
 #include "game/runner/Playermuving.h"
 #include "game/runner/SwipeControls.h"
 #include "game/runner/input.h"
-#include "game/scenes/mainlv/FollowCamera.h"
 #include "game/ui/managerdata.h"
 
 namespace game {
@@ -70,16 +70,18 @@ TEST(MainlvScene, ShowsTheStoredCharacter) {
 }
 
 TEST(MainlvScene, TheCameraFollowsTheRunner) {
-  GameFixture game;
+  GameFixture game(testing::kEmptyYard);
   game.StartRun();
   game.PressKey(engine::Key::Right);
-  game.Step(2);
-  const auto* camera = game.FindComponent<FollowCamera>();
+  game.Step(3);
+  const auto* camera = game.FindComponent<Camerafolow>();
   ASSERT_NE(camera, nullptr);
   const engine::Vec3 runner = game.runner().transform().position();
   const engine::Vec3 at = camera->transform().position();
-  EXPECT_NEAR(at.x, runner.x + camera->offset.x, 1e-3f);
-  EXPECT_NEAR(at.z, runner.z + camera->offset.z, 1e-3f);
+  // Behind and above the runner, come after it into its lane.
+  EXPECT_NEAR(at.z, runner.z - 6.5f, 0.5f);
+  EXPECT_NEAR(at.y, 5.0f, 0.3f);
+  EXPECT_NEAR(at.x, runner.x, 0.3f);
   EXPECT_GT(runner.z, 20) << "the run went on";
 }
 

@@ -109,7 +109,11 @@ TEST(CoinMagnet, TheLastCoinOfATrailEndsItsFlightOnceBehindTheRunner) {
     yard.game.StepFrames(2);
     const bool shortTrail = std::string(c.name) == "coinend";
     EXPECT_EQ(yard.game.Find(c.name) == nullptr, c.ends);
-    EXPECT_EQ(Manageritem::baycoin, !(c.ends && shortTrail));
+    // The short flight's end starts at once (the edges of the outer lanes hold again); its flag stays
+    // until the camera sees the runner come down.
+    EXPECT_EQ(yard.runner().delayleftright, c.ends);
+    EXPECT_TRUE(Manageritem::baycoin);
+
     EXPECT_EQ(Manageritem::baylongcoin, !(c.ends && !shortTrail));
     EXPECT_EQ(Playermuving::speedmuving, c.ends && !shortTrail ? 15 : 30);
   }

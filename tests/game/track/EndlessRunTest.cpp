@@ -13,8 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "fixtures/TrackFixture.h"
-#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
 #include "game/track/Makesupway.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -82,7 +82,7 @@ TEST(EndlessRun, HalfAnHourRecyclesTheTrackWithoutEndAndKeepsEverythingBounded) 
 
   const float z = runner.transform().position().z;
   EXPECT_GT(z, 30 * 60 * 15) << "ran the whole half hour";
-  EXPECT_TRUE(DeathLog::deaths().empty());
+  EXPECT_TRUE(RunLog::deaths().empty());
   // The front of the track stays ahead of the runner: the ground never runs out.
   EXPECT_GT(game.track().location.z, z + 200);
   EXPECT_EQ(Pool(game.track()), pool) << "the same track objects all along, none created or destroyed";

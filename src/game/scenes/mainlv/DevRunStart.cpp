@@ -3,18 +3,25 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "game/runner/Perencamera.h"
 #include "game/runner/Playermuving.h"
 
 namespace game {
 
 void DevRunStart::Update() {
   if (Playermuving::isplay || !engine::Input::GetKeyDown(engine::Key::Return)) return;
+  Playermuving* runner = Playermuving::player.get();
+  if (!runner) return;
   Playermuving::isplay = true;
-  Playermuving::speedmuving = kRunSpeed;
+  Playermuving::speedmuving = kOpeningSpeed;
   if (engine::GameObject* shown = hint.get()) shown->SetActive(false);
-  // The opening sequence that will start runs sets "play" too: the model leaves its idle stance.
-  if (const Playermuving* runner = Playermuving::player.get()) {
-    if (engine::Animator* animator = runner->animationPlayer.get()) animator->SetBool("play", true);
+  runner->muvingtomodelonthestart();
+  if (Perencamera* rig = Perencamera::managerscen.get()) {
+    if (auto* opening = rig->GetComponent<engine::Animator>()) {
+      opening->SetTrigger("open");
+    } else {
+      rig->playallgame();
+    }
   }
 }
 

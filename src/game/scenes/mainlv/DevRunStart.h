@@ -8,11 +8,13 @@ class GameObject;
 
 namespace game {
 
-/// Developer stand-in for the run display's tap-to-start: Return starts a run at once, at the speed
-/// the camera rig's start ramp ends on.
+/// Developer stand-in for the run display's tap-to-start: Return begins the opening of a run at
+/// once: the runner turns to the camera at the opening pace and the camera rig's opening plays,
+/// at whose end play starts and the pace ramps up.
 class DevRunStart : public engine::Behaviour {
  public:
-  static constexpr float kRunSpeed = 16;
+  /// The pace of the opening, before the camera rig's ramp.
+  static constexpr float kOpeningSpeed = 5;
 
   /// The on-screen hint that says how to start; hidden once a run starts.
   engine::Handle<engine::GameObject> hint;

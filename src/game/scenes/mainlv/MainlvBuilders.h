@@ -23,13 +23,19 @@ void BuildObstacleTemplates(engine::Scene& scene, Makesupway& track);
 void BuildPickupTemplates(Makesupway& track, Playermuving& runner);
 /// The runner: body, capsule, "head", companion object and one model per character.
 Playermuving& BuildRunner(engine::Scene& scene);
+/// What the runner wears for its power-ups.
+void BuildRunnerEquipment(engine::Scene& scene, Playermuving& runner);
+/// The chaser behind the runner.
+void BuildChaser(engine::Scene& scene, Playermuving& runner);
 /// The sound player with its sources.
+
 void BuildSoundmanager(engine::Scene& scene);
 /// The volumes travelling with the runner that wake what lies ahead and clear what was passed.
 void BuildVolumes(engine::Scene& scene, Playermuving& runner);
 /// The touch and keyboard controls, and the developer's run start with its on-screen hint.
 void BuildControls(engine::Scene& scene);
-/// Light, sky and the camera that follows `runner`.
+/// Light, sky, the camera rig and the camera that follow `runner`.
+
 void BuildCamera(engine::Scene& scene, Playermuving& runner);
 
 }  // namespace game::mainlv

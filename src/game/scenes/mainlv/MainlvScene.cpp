@@ -17,6 +17,9 @@ void BuildMainlv(engine::Scene& scene, const MainlvOptions& options) {
   mainlv::BuildSoundmanager(scene);
   Makesupway& track = mainlv::BuildTrackPool(scene);
   Playermuving& runner = mainlv::BuildRunner(scene);
+  mainlv::BuildRunnerEquipment(scene, runner);
+  mainlv::BuildChaser(scene, runner);
+
   mainlv::BuildVolumes(scene, runner);
   if (!options.emptyYard) {
     mainlv::BuildObstacleTemplates(scene, track);

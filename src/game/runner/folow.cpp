@@ -1,0 +1,31 @@
+#include "game/runner/folow.h"
+
+#include <algorithm>
+
+#include "engine/core/Math.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+SWITCHYARD_STATIC(float, folow::distance, 7);
+SWITCHYARD_STATIC(float, folow::height1, 0);
+
+void folow::Start() {
+  distance = 10;
+}
+
+void folow::Update() {
+  const engine::Transform* followed = target.get();
+  if (!followed) return;
+  const engine::Vec3 to = followed->position();
+  const engine::Vec3 at = transform().position();
+  const float dt = engine::Time::deltaTime();
+  const float y = engine::Lerp(at.y, to.y + height, heightDamping * dt);
+  const float x = engine::Lerp(at.x, to.x + height1, heightDamping1 * dt);
+  transform().SetPosition({x, std::clamp(y, -1.0f, 7.0f), to.z + 20});
+  transform().LookAt(to);
+}
+
+}  // namespace game
