@@ -67,6 +67,13 @@ std::vector<std::pair<std::string, std::string>> RunSummaryFields() {
   const bool alive = runner && (Playermuving::isplay || RunLog::deaths().empty());
   fields.emplace_back("alive", alive ? "true" : "false");
   fields.emplace_back("deaths", Deaths());
+  fields.emplace_back("stumbles", std::to_string(RunLog::stumbles()));
+  std::string powerups = "[";
+  for (const std::string& tag : RunLog::powerups())
+    powerups += (powerups.size() > 1 ? "," : "") + JsonText(tag);
+  fields.emplace_back("powerups", powerups + "]");
+  fields.emplace_back("continues", std::to_string(RunLog::continues()));
+
   fields.emplace_back("liveObjects",
                       std::to_string(engine::Scene::exists() ? engine::Scene::Current().objectCount() : 0));
   return fields;
