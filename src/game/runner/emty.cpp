@@ -27,6 +27,10 @@ namespace {
 /// 24–29, and the scene's own figure from 30 on.
 enum class Look { Siren, Granny, Own };
 
+/// The closing distance the approach stops at: counted down by 0.2 from 10 it is reached in 40 steps
+/// (the allowance keeps float rounding from adding a 41st).
+constexpr float kClose = 2 + 1e-3f;
+
 Look LookOf(int level) {
   if (level < 0 || level >= 30) return Look::Own;
   return level % 10 <= 3 ? Look::Siren : Look::Granny;
@@ -65,7 +69,7 @@ void emty::Update() {
 engine::Routine emty::animationrunplay() {
   if (con) con->SetActive(true);
   int counter = 0;
-  for (int i = 0; i < 100 && folow::distance > 2; ++i) {
+  for (int i = 0; i < 100 && folow::distance > kClose; ++i) {
     folow::distance -= 0.2f;
     co_await engine::NextFrame();
   }
@@ -175,7 +179,7 @@ void emty::intheplay() {
 }
 
 engine::Routine emty::waitPlay() {
-  for (int i = 0; i < 100 && folow::distance > 2; ++i) {
+  for (int i = 0; i < 100 && folow::distance > kClose; ++i) {
     folow::distance -= 0.2f;
     co_await engine::NextFrame();
   }

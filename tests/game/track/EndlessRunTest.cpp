@@ -22,7 +22,6 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-
 namespace game {
 namespace {
 
