@@ -84,7 +84,7 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
       "{\"frames\":" + std::to_string(frame) + ",\"simulatedSeconds\":" + JsonNumber(frame * frameSeconds) +
       ",\"wallSeconds\":" + JsonNumber(wallSeconds) + ",\"scene\":" + JsonString(runtime.scene().name());
   for (const auto& [name, value] : game::RunSummaryFields())
-    json += "," + JsonString(name) + ":" + value;
+    json.append(",").append(JsonString(name)).append(":").append(value);
   json += "}";
   std::printf("%s\n", json.c_str());
   return 0;

@@ -122,7 +122,7 @@ TEST(GridLayout, PlacesActiveChildrenRowByRow) {
                           grid.constraintCount = c.count;
                           grid.childAlignment = c.alignment;
                           for (int i = 0; i < 6; ++i) {
-                            AddRect(s, "c" + std::to_string(i), area.transform(), {7, 7}, {1, 1});
+                            AddRect(s, {'c', static_cast<char>('0' + i)}, area.transform(), {7, 7}, {1, 1});
                           }
                           area.transform().Find("c2")->gameObject().SetActive(false);
                         }}}});
