@@ -1,8 +1,7 @@
 #include "engine/anim/AnimatorSystem.h"
 
-#include <cassert>
-
 #include "engine/anim/Animator.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -13,7 +12,7 @@ AnimatorSystem* current = nullptr;
 }  // namespace
 
 AnimatorSystem::AnimatorSystem() {
-  assert(!current && "one animator system at a time");
+  Check(!current, "a second AnimatorSystem while one lives: one runtime at a time");
   current = this;
 }
 
@@ -22,7 +21,7 @@ AnimatorSystem::~AnimatorSystem() {
 }
 
 AnimatorSystem& AnimatorSystem::Current() {
-  assert(current && "no runtime is running");
+  Check(current, "AnimatorSystem::Current() with no runtime running");
   return *current;
 }
 

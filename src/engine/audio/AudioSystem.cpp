@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Check.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ float PitchOf(const AudioSource& s) {
 }  // namespace
 
 AudioSystem::AudioSystem() {
-  assert(!current && "one audio system at a time");
+  Check(!current, "a second AudioSystem while one lives: one runtime at a time");
   current = this;
   oneShots_.reserve(64);
   mix_.reserve(64);
@@ -42,7 +42,7 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem& AudioSystem::Current() {
-  assert(current && "no runtime is running");
+  Check(current, "AudioSystem::Current() with no runtime running");
   return *current;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Check.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -30,8 +31,9 @@ class Handle {
     // T derives from Object, and only a T was ever stored in this slot generation.
     return static_cast<T*>(Object::Lookup(slot_, generation_));
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  /// The target; stops the program when there is none (test the handle first where it may be gone).
+  T* operator->() const { return target(); }
+  T& operator*() const { return *target(); }
   explicit operator bool() const { return get() != nullptr; }
 
   /// Two handles are equal when they reach the same live target (all dead handles are equal).
@@ -39,6 +41,12 @@ class Handle {
   friend bool operator==(const Handle& a, std::nullptr_t) { return a.get() == nullptr; }
 
  private:
+  T* target() const {
+    T* t = get();
+    Check(t != nullptr, "a Handle used after its target was destroyed (or one never set)");
+    return t;
+  }
+
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
 };

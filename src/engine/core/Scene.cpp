@@ -1,9 +1,9 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -15,7 +15,7 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 Scene::Scene() {
-  assert(!current && "one scene at a time");
+  Check(!current, "a second Scene while one lives: one runtime at a time");
   current = this;
   for (auto& list : lists_)
     list.reserve(256);
@@ -33,7 +33,7 @@ Scene::~Scene() {
 }
 
 Scene& Scene::Current() {
-  assert(current && "no runtime is running");
+  Check(current, "Scene::Current() with no runtime running");
   return *current;
 }
 

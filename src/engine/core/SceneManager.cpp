@@ -1,7 +1,6 @@
 #include "engine/core/SceneManager.h"
 
-#include <cassert>
-
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -12,7 +11,7 @@ SceneManager* current = nullptr;
 }
 
 SceneManager::SceneManager(std::vector<SceneEntry> buildList) : buildList_(std::move(buildList)) {
-  assert(!current && "one scene manager at a time");
+  Check(!current, "a second SceneManager while one lives: one runtime at a time");
   current = this;
 }
 
@@ -21,7 +20,7 @@ SceneManager::~SceneManager() {
 }
 
 SceneManager& SceneManager::Current() {
-  assert(current && "no runtime is running");
+  Check(current, "SceneManager::Current() with no runtime running");
   return *current;
 }
 

@@ -4,9 +4,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -83,7 +83,7 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<SteppedWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
                                             config_.get())) {
-  assert(!current && "one physics world at a time");
+  Check(!current, "a second PhysicsWorld while one lives: one runtime at a time");
   current = this;
   // Kinematic bodies and carried colliders meet statics on purpose; Bullet would print a warning.
   dispatcher_->setDispatcherFlags(dispatcher_->getDispatcherFlags() |
@@ -126,7 +126,7 @@ void PhysicsWorld::ReserveManifolds() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-  assert(current && "no runtime is running");
+  Check(current, "PhysicsWorld::Current() with no runtime running");
   return *current;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,7 +17,7 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 RoutineScheduler::RoutineScheduler() {
-  assert(!current && "one routine scheduler at a time");
+  Check(!current, "a second RoutineScheduler while one lives: one runtime at a time");
   current = this;
   slots_.reserve(256);
   frameWaits_.reserve(256);
@@ -34,7 +34,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineScheduler& RoutineScheduler::Current() {
-  assert(current && "no runtime is running");
+  Check(current, "RoutineScheduler::Current() with no runtime running");
   return *current;
 }
 

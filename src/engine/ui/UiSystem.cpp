@@ -1,7 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
-#include <cassert>
-
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -68,7 +67,7 @@ T* Nearest(const Graphic* hit) {
 }  // namespace
 
 UiSystem::UiSystem() {
-  assert(!current && "one UI system at a time");
+  Check(!current, "a second UiSystem while one lives: one runtime at a time");
   current = this;
 }
 
@@ -77,7 +76,7 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem& UiSystem::Current() {
-  assert(current && "no runtime is running");
+  Check(current, "UiSystem::Current() with no runtime running");
   return *current;
 }
 
