@@ -89,6 +89,10 @@ void Input::BeginFrame() {
   for (; applied < s.queue.size(); ++applied) {
     const InputEvent& e = s.queue[applied];
     bool ok = true;
+    // A pointer that went down this frame reports where: moving it away waits for the next frame.
+    const bool pointerEvent = e.type == InputEvent::PointerDown || e.type == InputEvent::PointerMove ||
+                              e.type == InputEvent::PointerUp;
+    if (pointerEvent && s.pointer.down && e.position != s.position) break;
     switch (e.type) {
       case InputEvent::PointerDown:
         ok = Press(s.pointer);

@@ -11,7 +11,10 @@ namespace engine {
 /// - a press that follows a release already applied this frame waits for the next frame, and so does
 ///   every event queued after it (events keep their order), so no gesture is lost or merged;
 /// - pointer moves update the position; a press while already pressed is only a move, a release
-///   while not pressed only moves the pointer.
+///   while not pressed only moves the pointer;
+/// - in the frame the pointer goes down it reports where it went down: a move or a release elsewhere
+///   waits for the next frame (with everything queued after it), so a quick flick that lands its press
+///   and first moves in one frame still travels from its starting point.
 class Input {
  public:
   /// Pointer 0 is the first pointer (left mouse button or first touch); other buttons are never pressed.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,10 @@ TEST(Input, QueuedEventsBecomeFrameStateWithoutLosingAGesture) {
        {"D-U", "DH-", "-H-"},
        {},
        {a, b, b}},
-      {"two taps take two frames", {Down(a), Up(a), Down(b), Up(c)}, {"D-U", "D-U", "---"}, {}, {a, c, c}},
+      {"two taps take two frames", {Down(a), Up(a), Down(b), Up(b)}, {"D-U", "D-U", "---"}, {}, {a, b, b}},
       {"a held press stays held", {Down(a)}, {"DH-", "-H-", "-H-"}, {}, {a, a, a}},
-      {"a second press while held is a move", {Down(a), Down(b)}, {"DH-", "-H-", "-H-"}, {}, {b, b, b}},
-      {"moves update the position", {Down(a), Move(b), Move(c)}, {"DH-", "-H-", "-H-"}, {}, {c, c, c}},
+      {"a second press while held is a move", {Down(a), Down(b)}, {"DH-", "-H-", "-H-"}, {}, {a, b, b}},
+      {"moves update the position", {Down(a), Move(b), Move(c)}, {"DH-", "-H-", "-H-"}, {}, {a, c, c}},
       {"a release without a press only moves", {Up(b)}, {"---", "---", "---"}, {}, {b, b, b}},
       {"keys follow the same rules", {KeyDown(), KeyUp(), KeyDown()}, {}, {"D-U", "DH-", "-H-"}, {}},
       {"events after a deferred one keep their order",
@@ -92,6 +93,78 @@ TEST(Input, QueuedEventsBecomeFrameStateWithoutLosingAGesture) {
       EXPECT_EQ(frames[f].pointer, c.pointer.empty() ? "---" : c.pointer[f]);
       EXPECT_EQ(frames[f].key, c.key.empty() ? "---" : c.key[f]);
       if (!c.position.empty()) {
+        EXPECT_EQ(frames[f].position, c.position[f]);
+      }
+    }
+  }
+}
+
+// The timings a touch screen or a mouse produces, each inner list reaching the queue before a frame.
+struct TimingCase {
+  const char* name;
+  std::vector<std::vector<InputEvent>> arriving;
+  std::vector<std::string> pointer;
+  std::vector<std::string> key;
+  std::vector<Vec2> position;
+};
+
+TEST(Input, APointerPressedInAFrameReportsWhereItWentDown) {
+  const Vec2 a{270, 300}, b{400, 300}, c{410, 300};
+  const std::vector<TimingCase> cases = {
+      {"press and first move in one frame, more moves later",
+       {{Down(a), Move(b)}, {Move(c)}, {Up(c)}},
+       {"DH-", "-H-", "--U", "---"},
+       {},
+       {a, c, c, c}},
+      {"press, move and release in one frame",
+       {{Down(a), Move(b), Up(b)}},
+       {"DH-", "--U", "---"},
+       {},
+       {a, b, b}},
+      {"several moves per frame",
+       {{Down(a)}, {Move(b), Move(c)}, {Up(c)}},
+       {"DH-", "-H-", "--U"},
+       {},
+       {a, c, c}},
+      {"press and several moves in one frame",
+       {{Down(a), Move(b), Move(c)}, {}},
+       {"DH-", "-H-", "-H-"},
+       {},
+       {a, c, c}},
+      {"a hovering mouse, then a flick in one frame",
+       {{Move(c), Down(a), Move(b), Up(b)}},
+       {"DH-", "--U"},
+       {},
+       {a, b}},
+      {"a flick, then a tap in the next frame",
+       {{Down(a), Move(b), Up(b)}, {Down(c), Up(c)}},
+       {"DH-", "--U", "D-U", "---"},
+       {},
+       {a, b, c, c}},
+      {"a key behind a deferred move waits with it",
+       {{Down(a), Move(b), KeyDown()}, {KeyUp()}},
+       {"DH-", "-H-", "-H-"},
+       {"---", "D-U", "---"},
+       {a, b, b}},
+  };
+  for (const TimingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::RuntimeFixture fresh(ProbeScene());
+    const std::size_t frameCount = std::max(c.pointer.size(), c.key.size());
+    for (std::size_t f = 0; f < frameCount; ++f) {
+      if (f < c.arriving.size()) {
+        for (const InputEvent& e : c.arriving[f])
+          Input::Queue(e);
+      }
+      fresh.StepFrames(1);
+    }
+    const auto& frames = fresh.FindComponent<Probe>()->frames;
+    ASSERT_EQ(frames.size(), frameCount);
+    for (std::size_t f = 0; f < frameCount; ++f) {
+      SCOPED_TRACE("frame " + std::to_string(f + 1));
+      EXPECT_EQ(frames[f].pointer, f < c.pointer.size() ? c.pointer[f] : "---");
+      EXPECT_EQ(frames[f].key, f < c.key.size() ? c.key[f] : "---");
+      if (f < c.position.size()) {
         EXPECT_EQ(frames[f].position, c.position[f]);
       }
     }

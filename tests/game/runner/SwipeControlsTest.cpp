@@ -2,6 +2,8 @@
 // touch, the gate, and the keys that stand in for swipes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
@@ -87,6 +89,43 @@ TEST(SwipeControls, SwipesMoveJumpAndRollTheRunner) {
   game.Step(1.5);
   game.Swipe({270, 450}, {270, 300}, 0.05);
   EXPECT_EQ(runner.GetComponent<engine::CapsuleCollider>()->height(), 1.0f) << "a swipe down rolls";
+}
+
+TEST(SwipeControls, QuickFlicksTravelFromWhereTheyWentDown) {
+  using engine::InputEvent;
+  const auto down = [](float x) { return InputEvent{InputEvent::PointerDown, {x, 300}}; };
+  const auto move = [](float x) { return InputEvent{InputEvent::PointerMove, {x, 300}}; };
+  const auto up = [](float x) { return InputEvent{InputEvent::PointerUp, {x, 300}}; };
+  struct Case {
+    const char* name;
+    std::vector<std::vector<InputEvent>> arriving;  // each list reaches the queue before a frame
+    float x;
+  };
+  const Case cases[] = {
+      {"press and first move in one frame, a little more later",
+       {{down(270), move(400)}, {move(410)}, {}, {up(410)}},
+       2.5f},
+      {"press, move and release in one frame", {{down(270), move(400), up(400)}}, 2.5f},
+      {"press, moves and release in one frame, leftwards",
+       {{down(270), move(200), move(120), up(120)}},
+       -2.5f},
+      {"several moves per frame",
+       {{down(270)}, {move(280), move(300), move(330)}, {move(360), up(360)}},
+       2.5f},
+      {"a flick shorter than the threshold in one frame", {{down(270), move(290), up(300)}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFixture game;
+    game.StartRun();
+    for (const auto& frame : c.arriving) {
+      for (const InputEvent& e : frame)
+        engine::Input::Queue(e);
+      game.StepFrames(1);
+    }
+    game.Step(0.5);
+    EXPECT_NEAR(X(game.runner()), c.x, kOnLane);
+  }
 }
 
 TEST(SwipeControls, OnlyInsideTheBandBelowTheTopEighth) {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The play scene driven by an input script, headless: a run started with Return, once the opening is
-# over a swipe right, then two swipes left leave the runner on the left lane, as the JSON summary shows.
+# over a swipe right, then two swipes left leave the runner on the left lane, as the JSON summary shows;
+# a quick flick counts too.
 set -u
 exe="$1"
 data=$(mktemp -d)
@@ -26,6 +27,18 @@ echo "$out" | grep -q '"runnerLane":"left"' || fail "the runner ends on the left
 z=$(echo "$out" | sed -n 's/.*"runnerZ":\([-0-9.]*\).*/\1/p')
 [ -n "$z" ] || fail "runnerZ in: $out"
 awk -v z="$z" 'BEGIN { exit !(z > 20) }' || fail "the runner ran forward (z $z): $out"
+
+# A quick flick: its press and first move land in one frame (2.005 s falls in the frame that starts at
+# 2.0167 s), and only 10 pixels more follow. It travels from where it went down: a swipe right.
+cat >"$data/flick.txt" <<'SCRIPT'
+0.1   key     Return
+2.005 press   270 300
+2.005 move    400 300
+2.02  move    410 300
+2.05  release 410 300
+SCRIPT
+out=$("$exe" --headless --scene mainlv --seconds 3 --script "$data/flick.txt" --data-dir "$data") || fail "flick run exits 0"
+echo "$out" | grep -q '"runnerLane":"right"' || fail "a quick flick right ends on the right lane: $out"
 
 out=$("$exe" --headless --scene mainlv --seconds 1 --data-dir "$data") || fail "headless run without a script exits 0"
 echo "$out" | grep -q '"runnerLane":"middle"' || fail "without input the runner stays in the middle: $out"
