@@ -4,7 +4,7 @@
 
 namespace app {
 
-int RunWindowed(const CommandLine&, std::vector<engine::SceneEntry>) {
+int RunWindowed(const CommandLine&, std::vector<engine::SceneEntry>, std::vector<ScriptEvent>) {
   std::fprintf(stderr, "switchyard: this build has no window (SWITCHYARD_WINDOW=OFF); run with --headless\n");
   return 2;
 }

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "app/SaveProblemNotice.h"
+#include "app/ScriptPlayer.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
@@ -12,7 +14,8 @@
 
 namespace app {
 
-int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buildList) {
+int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buildList,
+                std::vector<ScriptEvent> script) {
   engine::WindowSettings windowSettings;
   windowSettings.width = options.width;
   windowSettings.height = options.height;
@@ -47,6 +50,8 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   engine::WindowLoopOptions loopOptions;
   loopOptions.screenshot = options.screenshot;
   loopOptions.screenshotAt = options.screenshotAt;
+  ScriptPlayer player(std::move(script));
+  loopOptions.beforeFrame = [&player](double seconds) { player.QueueDue(seconds); };
   return loop.Run(loopOptions);
 }
 

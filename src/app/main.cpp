@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -56,6 +57,6 @@ int main(int argc, char** argv) {
                        "); nothing stops a second copy of the game from using this folder");
   }
 
-  if (!options->headless) return app::RunWindowed(*options, game::BuildList());
+  if (!options->headless) return app::RunWindowed(*options, game::BuildList(), std::move(script));
   return app::RunHeadless(*options, game::BuildList(), script);
 }

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   std::vector<engine::SceneEntry> buildList = {
       {"probe", [](engine::Scene& s) { s.CreateObject("probe").AddComponent<InputRecorder>(); }}};
   const int code = options->headless ? app::RunHeadless(*options, std::move(buildList), script)
-                                     : app::RunWindowed(*options, std::move(buildList));
+                                     : app::RunWindowed(*options, std::move(buildList), script);
   std::fclose(record);
   return code;
 }

@@ -74,13 +74,16 @@ int WindowLoop::Run(const WindowLoopOptions& options) {
   const long long screenshotFrames =
       std::max(1LL, std::llround(std::max(0.0, options.screenshotAt) / kScreenshotFrameSeconds));
   long long frame = 0;
+  double ran = 0;  // seconds of the frames so far
   auto last = Clock::now();
   while (PumpEvents() && !Application::quitRequested()) {
     const auto start = Clock::now();
     const double seconds =
         screenshot ? kScreenshotFrameSeconds : std::chrono::duration<double>(start - last).count();
     last = start;
+    if (options.beforeFrame) options.beforeFrame(screenshot ? frame * kScreenshotFrameSeconds : ran);
     runtime_.RunFrame(seconds);
+    ran += seconds;
     ++frame;
     Render();
     if (screenshot && frame >= screenshotFrames) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/platform/WindowInput.h"
@@ -16,6 +17,10 @@ struct WindowLoopOptions {
   /// simulated seconds and quits.
   std::filesystem::path screenshot;
   double screenshotAt = 0;
+  /// Called before each frame with the seconds the loop has run so far (a fixed 1/60 s per frame in
+  /// a screenshot run): the place where a driver other than the window, such as an input script,
+  /// queues its input as a device would.
+  std::function<void(double seconds)> beforeFrame;
 };
 
 /// The windowed player loop: SDL events to the runtime (pointer, keys, pause, resize, F11), one

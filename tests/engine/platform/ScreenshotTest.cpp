@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -79,19 +80,28 @@ bool TextWhite(Rgb c) {
 bool DarkPanel(Rgb c) {
   return c.r < 100 && c.g < 110 && c.b < 130;
 }
+// Lit or in the shade of a wall.
+bool Grass(Rgb c) {
+  return c.g > 50 && c.g * 10 > c.r * 12 && c.g * 10 > c.b * 13;
+}
 bool ButtonGreen(Rgb c) {
   return c.g > 120 && c.g > c.r + 50 && c.g > c.b + 50;
 }
 
-Picture Shoot(const std::string& name, const std::string& size) {
+std::filesystem::path ShotFolder() {
   const auto dir = std::filesystem::path(::testing::TempDir()) / "switchyard-shots";
   std::filesystem::create_directories(dir);
+  return dir;
+}
+
+/// A screenshot of the executable run with `arguments` (scene, size, time, script...).
+Picture Shoot(const std::string& name, const std::string& arguments) {
+  const auto dir = ShotFolder();
   const auto file = dir / (name + ".png");
   std::filesystem::remove(file);
   const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
-                              SWITCHYARD_EXE + "' --scene showcase --size " + size +
-                              " --at 1 --screenshot '" + file.string() + "' --data-dir '" +
-                              (dir / ("data-" + name)).string() + "'";
+                              SWITCHYARD_EXE + "' " + arguments + " --screenshot '" + file.string() +
+                              "' --data-dir '" + (dir / ("data-" + name)).string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return Picture(file);
 }
@@ -136,11 +146,36 @@ void ExpectShowcase(const Picture& p, const char* orientation) {
 }
 
 TEST(Screenshot, ShowcasePortrait) {
-  ExpectShowcase(Shoot("portrait", "540x960"), "portrait 540x960");
+  ExpectShowcase(Shoot("portrait", "--scene showcase --size 540x960 --at 1"), "portrait 540x960");
 }
 
 TEST(Screenshot, ShowcaseLandscape) {
-  ExpectShowcase(Shoot("landscape", "1280x720"), "landscape 1280x720");
+  ExpectShowcase(Shoot("landscape", "--scene showcase --size 1280x720 --at 1"), "landscape 1280x720");
+}
+
+// A script drives a screenshot run as it drives a headless one: a run started and a quick flick to
+// one side put the runner on that side's lane, and the camera with it, so the grass beside the track
+// comes into the bottom corner on that side while the track fills the other.
+TEST(Screenshot, AScriptedFlickShowsInThePicture) {
+  const auto script = [](const char* name, int toX) {
+    const auto file = ShotFolder() / name;
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    std::fprintf(f, "0.1 key Return\n2.005 press 270 300\n2.005 move %d 300\n2.05 release %d 300\n", toX,
+                 toX);
+    std::fclose(f);
+    return file.string();
+  };
+  const Picture right =
+      Shoot("flick-right", "--scene mainlv --at 3 --script '" + script("right.txt", 420) + "'");
+  const Picture left =
+      Shoot("flick-left", "--scene mainlv --at 3 --script '" + script("left.txt", 120) + "'");
+  ASSERT_TRUE(right.loaded());
+  ASSERT_TRUE(left.loaded());
+  const auto grass = [](const Picture& p, double x0, double x1) { return p.Share(x0, 0.6, x1, 0.9, Grass); };
+  EXPECT_GT(grass(right, 0.8, 1.0), 0.15) << "after a flick right, grass in the bottom right corner";
+  EXPECT_LT(grass(right, 0.0, 0.2), 0.05) << "after a flick right, track in the bottom left corner";
+  EXPECT_GT(grass(left, 0.0, 0.2), 0.15) << "after a flick left, grass in the bottom left corner";
+  EXPECT_LT(grass(left, 0.8, 1.0), 0.05) << "after a flick left, track in the bottom right corner";
 }
 
 }  // namespace
