@@ -35,6 +35,7 @@ struct Showcase {
     engine::WindowSettings w;
     w.vsync = false;
     w.resizable = false;
+    w.offscreenAllowed = true;
     if (const char* s = std::getenv("BENCH_W")) {
       w.width = atoi(s);
       w.height = atoi(std::getenv("BENCH_H"));

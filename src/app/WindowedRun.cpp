@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "app/SaveProblemNotice.h"
@@ -21,14 +22,11 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   windowSettings.height = options.height;
   // A screenshot run steps a fixed time per frame; waiting for the display would only slow it.
   windowSettings.vsync = options.screenshot.empty();
-  auto window = engine::Window::Open(windowSettings);
+  windowSettings.offscreenAllowed = !options.screenshot.empty();
+  std::string failure;
+  auto window = engine::Window::Open(windowSettings, &failure);
   if (!window) {
-    std::fprintf(stderr, "switchyard: cannot open a window (see the log); --headless runs without one\n");
-    return 3;
-  }
-  // With no display SDL falls back to drawing into memory: a game nobody can see would run forever.
-  if (window->offscreen() && options.screenshot.empty()) {
-    std::fprintf(stderr, "switchyard: no display to show a window on; --headless runs without one\n");
+    std::fprintf(stderr, "switchyard: %s; --headless runs without one\n", failure.c_str());
     return 3;
   }
   engine::RuntimeSettings settings;
@@ -39,7 +37,11 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   settings.screenHeight = window->pixelHeight();
   engine::Runtime runtime(std::move(settings));
   // A screenshot is a picture: no one listens, and a sound card would only add start-up time.
-  if (options.screenshot.empty()) runtime.audio().SetBackend(engine::SdlAudioDevice::Open());
+  if (options.screenshot.empty()) {
+    auto device = engine::SdlAudioDevice::Open();
+    if (!device) std::fprintf(stderr, "switchyard: no sound device (see the log); playing silently\n");
+    runtime.audio().SetBackend(std::move(device));
+  }
   const int first = options.scene.empty() ? 0 : runtime.sceneManager().IndexOf(options.scene);
   if (!runtime.LoadFirstScene(first)) {
     std::fprintf(stderr, "switchyard: no scene named '%s'\n", options.scene.c_str());

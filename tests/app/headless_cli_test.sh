@@ -40,6 +40,10 @@ env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$exe" --data-dir "$data
 code=$?
 [ $code -eq 2 ] || [ $code -eq 3 ] || fail "a windowed run with no display exits 2 or 3, not $code"
 grep -q -- "--headless" "$data/err" || fail "a windowed run with no display points at --headless"
+[ "$(wc -l <"$data/err")" -eq 1 ] || fail "a windowed run with no display says so in one line: $(cat "$data/err")"
+if [ $code -eq 3 ]; then
+  ! grep -q "^Window: offscreen" "$data/switchyard.log" || fail "the log claims a window on a run that refused to start"
+fi
 
 out=$("$exe" --headless --seconds 1.5 --frame-rate 40 --data-dir "$data") || fail "headless run exits 0"
 echo "$out" | grep -q '"frames":60' || fail "60 frames expected in: $out"

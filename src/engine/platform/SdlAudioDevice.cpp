@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SdlLifetime.h"
+#include "engine/platform/StderrCapture.h"
 
 namespace engine {
 
@@ -16,7 +17,13 @@ constexpr Uint16 kBufferSamples = 512;
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
-  if (!StartSdl(SDL_INIT_AUDIO)) {
+  bool started = false;
+  {
+    // A driver that finds no sound card may say so at length on stderr (ALSA does): to the log.
+    const StderrCapture quiet("Sound: SDL audio");
+    started = StartSdl(SDL_INIT_AUDIO);
+  }
+  if (!started) {
     Log::Write(std::string("Sound: no audio (") + SDL_GetError() + "); playing silently");
     return nullptr;
   }
@@ -31,7 +38,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   want.userdata = self.get();
   // SDL converts format and channels; the mixer resamples to whatever rate the device has.
   SDL_AudioSpec have{};
-  self->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  {
+    const StderrCapture quiet("Sound: SDL audio");
+    self->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  }
   if (self->device_ == 0) {
     Log::Write(std::string("Sound: no audio device (") + SDL_GetError() + "); playing silently");
     return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SdlLifetime.h"
+#include "engine/platform/StderrCapture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -49,13 +51,30 @@ void KeepGlDriverLoaded() {}
 #endif
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* failure) {
+  const auto fail = [&](const char* reason) {
+    if (failure) *failure = reason;
+    return nullptr;
+  };
   // A mouse must never also count as a finger: the first touch and the mouse both drive the pointer.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (!StartSdl(SDL_INIT_VIDEO)) {
+  bool started = false;
+  {
+    // Each video driver SDL tries and cannot use may complain on stderr (Wayland with no display).
+    const StderrCapture quiet("Window: SDL video");
+    started = StartSdl(SDL_INIT_VIDEO);
+  }
+  if (!started) {
     Log::Write(std::string("Window: no video (") + SDL_GetError() + ")");
-    return nullptr;
+    return fail("cannot open a window (see the log)");
+  }
+  // SDL falls back to drawing into memory when it finds no display.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!settings.offscreenAllowed && driver && std::string_view(driver) == "offscreen") {
+    Log::Write("Window: no display to show a window on (SDL found only its offscreen driver)");
+    StopSdl(SDL_INIT_VIDEO);
+    return fail("no display to show a window on");
   }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -71,7 +90,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   if (!window) {
     Log::Write(std::string("Window: cannot open (") + SDL_GetError() + ")");
     StopSdl(SDL_INIT_VIDEO);
-    return nullptr;
+    return fail("cannot open a window (see the log)");
   }
   bool es = false;
   void* context = MakeContext(window, false);
@@ -84,7 +103,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     Log::Write(std::string("Window: no OpenGL context (") + SDL_GetError() + ")");
     SDL_DestroyWindow(window);
     StopSdl(SDL_INIT_VIDEO);
-    return nullptr;
+    return fail("cannot open a window with OpenGL 3.3 or OpenGL ES 3.0 (see the log)");
   }
   SDL_GL_MakeCurrent(window, context);
   KeepGlDriverLoaded();
@@ -104,39 +123,25 @@ Window::~Window() {
   StopSdl(SDL_INIT_VIDEO);
 }
 
-int Window::width() const {
-  int w = 0;
-  SDL_GetWindowSize(window_, &w, nullptr);
-  return w;
-}
-
-int Window::height() const {
-  int h = 0;
-  SDL_GetWindowSize(window_, nullptr, &h);
-  return h;
-}
-
-int Window::pixelWidth() const {
-  int w = 0;
-  int h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
-  return w;
-}
-
-int Window::pixelHeight() const {
-  int w = 0;
-  int h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
-  return h;
+WindowSize Window::size() const {
+  WindowSize size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  SDL_GL_GetDrawableSize(window_, &size.pixelWidth, &size.pixelHeight);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // X11 has no scaling: screen units are pixels, and the X server knows the window's real size.
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  XWindowAttributes attributes;
+  if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 &&
+      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) {
+    size = {attributes.width, attributes.height, attributes.width, attributes.height};
+  }
+#endif
+  return size;
 }
 
 std::uint32_t Window::id() const {
   return SDL_GetWindowID(window_);
-}
-
-bool Window::offscreen() const {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::string_view(driver) == "offscreen";
 }
 
 void Window::Swap() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -20,13 +21,24 @@ constexpr double kScreenshotFrameSeconds = 1.0 / 60.0;
 }
 
 WindowLoop::WindowLoop(Runtime& runtime, Window& window)
-    : runtime_(runtime), window_(window), renderer_(std::make_unique<Renderer>()) {
-  Screen::SetSize(window_.pixelWidth(), window_.pixelHeight());
+    : runtime_(runtime), window_(window), renderer_(std::make_unique<Renderer>()), size_(window.size()) {
+  UseSize(size_);
+}
+
+void WindowLoop::UseSize(const WindowSize& size) {
+  Screen::SetSize(size.pixelWidth, size.pixelHeight);
+  char line[64];
+  std::snprintf(line, sizeof line, "Window: drawing %dx%d pixels", size.pixelWidth, size.pixelHeight);
+  Log::Write(line);
 }
 
 WindowLoop::~WindowLoop() = default;
 
 bool WindowLoop::PumpEvents() {
+  // Measured each frame, not taken from resize events: SDL announces sizes the window never gets.
+  const WindowSize size = window_.size();
+  if (size != size_) UseSize(size);
+  size_ = size;
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -36,9 +48,6 @@ bool WindowLoop::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Screen::SetSize(window_.pixelWidth(), window_.pixelHeight());
-            break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
             input_.LetGo();
@@ -54,10 +63,10 @@ bool WindowLoop::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.ToggleFullscreen();
-        input_.Handle(e, window_.width(), window_.height());
+        input_.Handle(e, size_.width, size_.height);
         break;
       default:
-        input_.Handle(e, window_.width(), window_.height());
+        input_.Handle(e, size_.width, size_.height);
         break;
     }
   }
@@ -65,7 +74,7 @@ bool WindowLoop::PumpEvents() {
 }
 
 void WindowLoop::Render() {
-  renderer_->Render(window_.pixelWidth(), window_.pixelHeight());
+  renderer_->Render(size_.pixelWidth, size_.pixelHeight);
 }
 
 int WindowLoop::Run(const WindowLoopOptions& options) {

@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "engine/platform/Window.h"
 #include "engine/platform/WindowInput.h"
 
 namespace engine {
 
 class Renderer;
 class Runtime;
-class Window;
 
 /// What a windowed run does besides playing.
 struct WindowLoopOptions {
@@ -45,10 +45,14 @@ class WindowLoop {
   Renderer& renderer() { return *renderer_; }
 
  private:
+  /// The screen size the game sees and the renderer draws.
+  void UseSize(const WindowSize& size);
+
   Runtime& runtime_;
   Window& window_;
   std::unique_ptr<Renderer> renderer_;
   WindowInput input_;
+  WindowSize size_;  // this frame's
   bool paused_ = false;
 };
 

@@ -1,0 +1,81 @@
+#!/bin/sh
+# A windowed start under Xvfb, with no window manager and no sound card: at most one line of ours on
+# stderr (no library noise), and the game draws at the size its window really has. F11 asks for full
+# screen, which nobody grants, so SDL reports the desktop's size while the window keeps its own; a
+# resize by the X server itself is followed. The log says what the game draws at.
+#   window_start_test.sh SWITCHYARD
+set -u
+exe="$1"
+for tool in xvfb-run xdotool xwininfo; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is missing (tools/install-deps installs xvfb, xdotool and x11-utils)"
+    exit 77
+  fi
+done
+# xvfb-run -a can hand out the display number of another server starting at the same moment; the
+# run inside then finds no server it may use, leaves this mark, and a new server is tried.
+if [ -z "${SWITCHYARD_NO_SERVER:-}" ]; then
+  SWITCHYARD_NO_SERVER=$(mktemp -u)
+  export SWITCHYARD_NO_SERVER
+  for attempt in 1 2 3; do
+    rm -f "$SWITCHYARD_NO_SERVER"
+    xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
+    code=$?
+    [ -f "$SWITCHYARD_NO_SERVER" ] || exit $code
+    rm -f "$SWITCHYARD_NO_SERVER"
+    echo "attempt $attempt: no usable X server; trying another" >&2
+  done
+  echo "FAIL: no X server could be started" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/log" ] && { echo "--- log:" >&2; cat "$work/log" >&2; }
+  [ -f "$work/stderr" ] && { echo "--- stderr:" >&2; cat "$work/stderr" >&2; }
+  exit 1
+}
+if ! xdotool getmouselocation >/dev/null 2>&1; then
+  : >"$SWITCHYARD_NO_SERVER"
+  exit 1
+fi
+
+# The sound driver is SDL's choice, as in a newcomer's first run.
+SDL_VIDEODRIVER=x11 "$exe" --scene showcase --size 540x960 --data-dir "$work/data" \
+  --log "$work/log" 2>"$work/stderr" &
+pid=$!
+window=$(timeout 10 xdotool search --sync --name '^Switchyard$' | head -n 1)
+[ -n "$window" ] || fail "no window appeared"
+
+# Waits (at most 5 s) until the log's last drawing size is $1.
+drawing() {
+  tries=0
+  while [ "$(grep 'Window: drawing' "$work/log" 2>/dev/null | tail -n 1)" != "Window: drawing $1 pixels" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended early"
+    tries=$((tries + 1))
+    [ $tries -gt 250 ] && return 1
+    sleep 0.02
+  done
+  return 0
+}
+real() {
+  xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+drawing 540x960 || fail "the game does not draw at its window's 540x960"
+xdotool key F11
+sleep 1
+[ "$(real)" = 540x960 ] || fail "the window itself changed to $(real): this test needs no window manager"
+drawing 540x960 || fail "after F11 with no window manager, the game does not draw at the window's 540x960"
+xdotool windowsize "$window" 600 800
+drawing 600x800 || fail "after the X server resized the window to 600x800 the game does not draw at that size"
+sed '/^switchyard: no sound device (see the log); playing silently$/d' "$work/stderr" >"$work/noise"
+[ ! -s "$work/noise" ] || fail "stderr holds more than our own line: $(cat "$work/stderr")"
+echo ok
