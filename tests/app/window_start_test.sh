@@ -2,7 +2,8 @@
 # A windowed start under Xvfb, with no window manager and no sound card: at most one line of ours on
 # stderr (no library noise), and the game draws at the size its window really has. F11 asks for full
 # screen, which nobody grants, so SDL reports the desktop's size while the window keeps its own; a
-# resize by the X server itself is followed. The log says what the game draws at.
+# resize by the X server itself is followed. The log says what the game draws at, and that its frames
+# are capped where vsync is refused.
 #   window_start_test.sh SWITCHYARD
 set -u
 exe="$1"
@@ -70,6 +71,9 @@ real() {
 }
 
 drawing 540x960 || fail "the game does not draw at its window's 540x960"
+# Xvfb grants no vsync: without a cap the game would draw as fast as the processor lets it.
+grep -q "^Window: without vsync, frames are capped at [0-9]* a second$" "$work/log" ||
+  fail "no frame rate cap where vsync is refused"
 xdotool key F11
 sleep 1
 [ "$(real)" = 540x960 ] || fail "the window itself changed to $(real): this test needs no window manager"

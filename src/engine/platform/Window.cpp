@@ -107,15 +107,17 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   }
   SDL_GL_MakeCurrent(window, context);
   KeepGlDriverLoaded();
-  if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
-  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+  const bool vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!vsync) SDL_GL_SetSwapInterval(0);
   Log::Write(std::string("Window: ") + SDL_GetCurrentVideoDriver() + ", " +
              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  return std::unique_ptr<Window>(new Window(window, context, es));
+  if (settings.vsync && !vsync) Log::Write(std::string("Window: no vsync (") + SDL_GetError() + ")");
+  return std::unique_ptr<Window>(new Window(window, context, es, vsync));
 }
 
-Window::Window(SDL_Window* window, void* context, bool es) : window_(window), context_(context), es_(es) {}
+Window::Window(SDL_Window* window, void* context, bool es, bool vsync)
+    : window_(window), context_(context), es_(es), vsync_(vsync) {}
 
 Window::~Window() {
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -138,6 +140,13 @@ WindowSize Window::size() const {
   }
 #endif
   return size;
+}
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 std::uint32_t Window::id() const {

@@ -59,16 +59,21 @@ class Window {
   void ToggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
   bool isEs() const { return es_; }
+  /// True when each swap waits for the display's refresh (asked for, and granted by the driver).
+  bool vsync() const { return vsync_; }
+  /// The refresh rate of the display the window is on, in Hz; 0 when unknown.
+  int refreshRate() const;
 
   /// The back buffer as RGBA bytes, top row first. Read before Swap: after it the buffer is undefined.
   std::vector<std::uint8_t> ReadPixels() const;
 
  private:
-  Window(SDL_Window* window, void* context, bool es);
+  Window(SDL_Window* window, void* context, bool es, bool vsync);
 
   SDL_Window* window_;
   void* context_;
   bool es_;
+  bool vsync_;
   bool fullscreen_ = false;
 };
 

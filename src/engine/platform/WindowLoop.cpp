@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,8 +18,13 @@
 namespace engine {
 
 namespace {
+using Clock = std::chrono::steady_clock;
 constexpr double kScreenshotFrameSeconds = 1.0 / 60.0;
-}
+// Paused or hidden, nobody watches: a few frames a second keep the game's real-time routines going.
+constexpr int kPausedFrameRate = 4;
+// For a display that does not say its rate.
+constexpr int kUsualRefreshRate = 60;
+}  // namespace
 
 WindowLoop::WindowLoop(Runtime& runtime, Window& window)
     : runtime_(runtime), window_(window), renderer_(std::make_unique<Renderer>()), size_(window.size()) {
@@ -77,9 +83,40 @@ void WindowLoop::Render() {
   renderer_->Render(size_.pixelWidth, size_.pixelHeight);
 }
 
+int WindowLoop::FrameRateCap() const {
+  if (paused_) return kPausedFrameRate;
+  const int target = Application::targetFrameRate();
+  if (window_.vsync()) return std::max(target, 0);
+  // Without vsync nothing waits for the display: frames beyond its rate would be drawn for no one.
+  const int refresh = window_.refreshRate() > 0 ? window_.refreshRate() : kUsualRefreshRate;
+  return target > 0 ? std::min(target, refresh) : refresh;
+}
+
+void WindowLoop::WaitForNextFrame(Clock::time_point frameStart) const {
+  const int cap = FrameRateCap();
+  if (cap <= 0) return;
+  const auto due =
+      frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cap));
+  if (!paused_) {
+    std::this_thread::sleep_until(due);
+    return;
+  }
+  // Paused: back at once when the window is focused, restored or closed.
+  while (Clock::now() < due) {
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_WINDOWEVENT) || SDL_HasEvent(SDL_QUIT)) return;
+    std::this_thread::sleep_for(std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(10)));
+  }
+}
+
 int WindowLoop::Run(const WindowLoopOptions& options) {
-  using Clock = std::chrono::steady_clock;
   const bool screenshot = !options.screenshot.empty();
+  if (!screenshot && !window_.vsync()) {
+    char line[80];
+    std::snprintf(line, sizeof line, "Window: without vsync, frames are capped at %d a second",
+                  FrameRateCap());
+    Log::Write(line);
+  }
   const long long screenshotFrames =
       std::max(1LL, std::llround(std::max(0.0, options.screenshotAt) / kScreenshotFrameSeconds));
   long long frame = 0;
@@ -102,12 +139,7 @@ int WindowLoop::Run(const WindowLoopOptions& options) {
       return written ? 0 : 1;
     }
     window_.Swap();
-    const int target = Application::targetFrameRate();
-    if (!screenshot && target > 0) {
-      const auto due =
-          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
-      std::this_thread::sleep_until(due);
-    }
+    if (!screenshot) WaitForNextFrame(start);
   }
   return 0;
 }

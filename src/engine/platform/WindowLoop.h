@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ struct WindowLoopOptions {
 };
 
 /// The windowed player loop: SDL events to the runtime (pointer, keys, pause, resize, F11), one
-/// runtime frame, then the renderer into the window, paced by vsync and the target frame rate.
+/// runtime frame, then the renderer into the window, paced by vsync and the target frame rate; where
+/// vsync is refused, by the display's rate; paused or hidden, at a few frames a second.
 class WindowLoop {
  public:
   /// Both must outlive the loop; the window's GL context must be current.
@@ -47,6 +49,11 @@ class WindowLoop {
  private:
   /// The screen size the game sees and the renderer draws.
   void UseSize(const WindowSize& size);
+  /// Frames per second this frame is held to; 0 leaves the pace to vsync. A few while paused or
+  /// hidden; the game's target rate; without vsync at most the display's rate (60 where unknown).
+  int FrameRateCap() const;
+  /// Sleeps out the rest of the frame that started at `frameStart`, as FrameRateCap asks.
+  void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) const;
 
   Runtime& runtime_;
   Window& window_;
