@@ -70,7 +70,7 @@ std::vector<std::pair<std::string, std::string>> RunSummaryFields() {
   fields.emplace_back("stumbles", std::to_string(RunLog::stumbles()));
   std::string powerups = "[";
   for (const std::string& tag : RunLog::powerups())
-    powerups += (powerups.size() > 1 ? "," : "") + JsonText(tag);
+    powerups.append(powerups.size() > 1 ? "," : "").append(JsonText(tag));
   fields.emplace_back("powerups", powerups + "]");
   fields.emplace_back("continues", std::to_string(RunLog::continues()));
 
