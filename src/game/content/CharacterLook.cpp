@@ -55,7 +55,7 @@ CharacterLook CharacterLook::Siren() {
           Palette::kBlack,
           Head::GuardHat,
           {0.12f, 0.16f, 0.30f, 1},
-          1.1f};
+          0.95f};
 }
 
 CharacterLook CharacterLook::Granny() {
@@ -67,7 +67,7 @@ CharacterLook CharacterLook::Granny() {
           {0.40f, 0.25f, 0.18f, 1},
           Head::Ponytail,
           {0.86f, 0.86f, 0.88f, 1},
-          1.0f};
+          0.92f};
 }
 
 }  // namespace game

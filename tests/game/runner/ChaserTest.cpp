@@ -15,6 +15,7 @@
 #include "game/runner/RunLog.h"
 #include "game/runner/emty.h"
 #include "game/runner/folow.h"
+#include "game/scenes/mainlv/ChasePoint.h"
 
 namespace game {
 namespace {
@@ -137,7 +138,7 @@ TEST(Chaser, ItComesCloseAtTheStartAndStaysBehindTheRunner) {
   EXPECT_NEAR(folow::distance, 2, 1e-3f) << "closed from 10 to 2";
 
   const float behind = game.runner().transform().position().z - game.chaser().transform().position().z;
-  EXPECT_NEAR(behind, 2, 0.1f);
+  EXPECT_NEAR(behind, 2 + ChasePoint::kBehind, 0.1f);
 }
 
 }  // namespace

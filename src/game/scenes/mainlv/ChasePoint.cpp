@@ -8,7 +8,7 @@ namespace game {
 void ChasePoint::Update() {
   if (!runner) return;
   const engine::Vec3 at = runner->position();
-  transform().SetPosition({at.x, at.y, at.z - 20 - folow::distance});
+  transform().SetPosition({at.x, at.y, at.z - 20 - folow::distance - kBehind});
 }
 
 }  // namespace game

@@ -25,6 +25,9 @@ GameObject& Figure(engine::Scene& scene, GameObject& chaser, const CharacterLook
   CharacterRig& rig = CharacterRig::Build(scene, &chaser.transform(), look);
   GameObject& figure = rig.gameObject();
   figure.transform().SetLocalPosition({0, yard::kGroundTop - yard::kRunnerStartY, 0});
+  // The chaser's object looks back at the point it follows; its figure faces the runner.
+  figure.transform().SetLocalEulerAngles({0, 180, 0});
+
   figure.AddComponent<RigAnimation>();
   figure.SetActive(false);
   return figure;
