@@ -43,9 +43,12 @@ Transform& JointOf(const GameObject& model, const char* path) {
 
 engine::MeshRef SneakerMesh() {
   MeshBuilder b;
-  b.BevelBox({0.17f, 0.11f, 0.32f}, 0.03f, Palette::kSneakerGreen, Pose({0, 0.02f, 0}));
-  b.Box({0.18f, 0.04f, 0.33f}, Palette::kWhite, Pose({0, -0.05f, 0}));
-  b.Box({0.02f, 0.05f, 0.12f}, Palette::kBarrierYellow, Pose({0.09f, 0.03f, 0.02f}));
+  // Bigger than the shoe it covers, so that it reads from the camera behind the runner.
+  b.BevelBox({0.22f, 0.15f, 0.38f}, 0.04f, Palette::kSneakerGreen, Pose({0, 0.03f, 0}));
+  b.Box({0.24f, 0.05f, 0.4f}, Palette::kWhite, Pose({0, -0.06f, 0}));
+  b.Box({0.03f, 0.07f, 0.16f}, Palette::kBarrierYellow, Pose({0.115f, 0.04f, 0.02f}));
+  b.Box({0.03f, 0.07f, 0.16f}, Palette::kBarrierYellow, Pose({-0.115f, 0.04f, 0.02f}));
+
   return b.Build();
 }
 
