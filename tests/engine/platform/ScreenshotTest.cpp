@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/platform/PngFile.h"
 
 namespace engine {
@@ -88,8 +90,11 @@ bool ButtonGreen(Rgb c) {
   return c.g > 120 && c.g > c.r + 50 && c.g > c.b + 50;
 }
 
+/// One folder per test process: the game owns its data folder, so two test runs side by side (the
+/// shuffled pass, another checkout's tests) must not share one.
 std::filesystem::path ShotFolder() {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "switchyard-shots";
+  const auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("switchyard-shots-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   return dir;
 }
