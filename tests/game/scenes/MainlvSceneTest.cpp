@@ -96,5 +96,16 @@ TEST(MainlvScene, StartingARunHidesTheStartHintAndSetsTheModelRunning) {
   EXPECT_TRUE(game.runner().animationPlayer->GetBool("play"));
 }
 
+TEST(MainlvScene, ATapOnTheStartHintStartsARunLikeReturn) {
+  GameFixture game;
+  game.Tap({270, 600});  // anywhere else on the screen
+  game.Step(0.5);
+  EXPECT_FALSE(Playermuving::isplay);
+  ASSERT_TRUE(game.Click("starthint"));
+  EXPECT_TRUE(Playermuving::isplay);
+  EXPECT_FALSE(game.Find("starthint")->activeInHierarchy());
+  EXPECT_TRUE(game.StepUntil([&game] { return game.runner().transform().position().z > 1; }, 2.0));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,240 @@
+'use strict';
+// Plays the browser build as a phone would, in headless Chromium (Debian's) through puppeteer-core:
+// a 540x960 touch screen, the first frame, a tap that starts a run, a finger swipe that must move the
+// runner to the right lane, a value saved and read back after a reload (IndexedDB), the page turned
+// to landscape and at twice the pixel density, and a reload with the network gone (the service
+// worker). Any page error, failed request or error the game logs fails the test. Screenshots, the
+// console and a summary (sizes, time to the first frame, frame rate) go to build-web/web-test/.
+// Run through tools/web-test.
+const {spawn} = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const root = path.resolve(__dirname, '..', '..');
+const build = path.join(root, 'build-web');
+const out = path.join(build, 'web-test');
+const MAX_DOWNLOAD = 3 * 1024 * 1024;
+const WIDTH = 540;
+const HEIGHT = 960;
+// Lines the game logs when something it needs is broken.
+const GAME_ERRORS = /does not compile|does not link|no OpenGL|cannot open|no font found|Settings store: cannot|Browser storage|The game stopped/;
+
+const problems = [];
+const consoleLines = [];
+const summary = {};
+const started = Date.now();
+
+function step(text) {
+  console.log(`web-test: [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
+}
+
+function check(ok, what) {
+  if (!ok) problems.push(what);
+  return ok;
+}
+
+function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn(process.execPath, [path.join(root, 'tools', 'serve-web'), '--port', '0', '--host', '127.0.0.1', build],
+                         {stdio: ['ignore', 'pipe', 'inherit']});
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error('serve-web ended with ' + code)));
+    let text = '';
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const port = /localhost:(\d+)\//.exec(text);
+      if (port) resolve({server, url: `http://127.0.0.1:${port[1]}/`});
+    });
+  });
+}
+
+async function status(page) {
+  return page.evaluate(() => window.switchyard.status());
+}
+
+async function waitFor(page, what, test, seconds) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await status(page);
+    if (test(now)) return now;
+    if (Date.now() > until) throw new Error(`${what}: not within ${seconds} s (game status ${JSON.stringify(now)})`);
+    await sleep(50);
+  }
+}
+
+async function load(page, how) {
+  const begin = Date.now();
+  await how();
+  await page.waitForFunction(() => window.switchyard && window.switchyard.firstFrameMs !== undefined,
+                             {timeout: 90000});
+  return {firstFrameMs: await page.evaluate(() => window.switchyard.firstFrameMs), wallMs: Date.now() - begin};
+}
+
+async function screenshot(page, name) {
+  const file = path.join(out, name);
+  await page.screenshot({path: file});
+  summary.screenshots = (summary.screenshots || []).concat(path.relative(root, file));
+}
+
+async function canvasSize(page) {
+  return page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+}
+
+async function swipe(page, from, to) {
+  const steps = 4;
+  await page.touchscreen.touchStart(from[0], from[1]);
+  for (let i = 1; i <= steps; ++i) {
+    await sleep(20);
+    await page.touchscreen.touchMove(from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+async function main() {
+  fs.rmSync(out, {recursive: true, force: true});
+  fs.mkdirSync(out, {recursive: true});
+  const files = JSON.parse(fs.readFileSync(path.join(build, 'files.json'), 'utf8')).files;
+  const download = Object.values(files).reduce((sum, f) => sum + f.gzip, 0);
+  summary.downloadBytes = Object.fromEntries(Object.entries(files).map(([name, f]) => [name, f.gzip]));
+  summary.downloadMB = +(download / 1048576).toFixed(2);
+  check(download <= MAX_DOWNLOAD, `the compressed download is ${summary.downloadMB} MB, more than 3 MB`);
+
+  const {server, url} = await serve();
+  const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+  const args = [
+    // SwiftShader: headless Chromium offers WebGL 2 only in software.
+    '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+    // This machine's network is closed: no background connections.
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
+    '--no-first-run', '--disable-default-apps',
+  ];
+  // Chromium will not start as root with its sandbox; users are not root and keep it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('console', (message) => {
+      const line = `${message.type()}: ${message.text()}`;
+      consoleLines.push(line);
+      if (message.type() === 'error') problems.push('console error: ' + message.text());
+      else if (GAME_ERRORS.test(message.text())) problems.push('game log: ' + message.text());
+    });
+    page.on('requestfailed', (r) => {
+      if (!page.offline) problems.push(`request failed: ${r.url()} (${r.failure() && r.failure().errorText})`);
+    });
+    page.on('response', (r) => {
+      if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`);
+    });
+    const phone = {width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+    await page.setViewport(phone);
+
+    step('loading the page at 540x960 (touch)');
+    const first = await load(page, () => page.goto(url, {waitUntil: 'load'}));
+    summary.firstFrameMs = Math.round(first.firstFrameMs);
+    step(`first frame ${summary.firstFrameMs} ms after the page was asked for`);
+    check((await page.evaluate(() => window.switchyard.storageState())) === 'ready', 'IndexedDB is not in use');
+    const [w, h] = await canvasSize(page);
+    check(w === WIDTH && h === HEIGHT, `the canvas is ${w}x${h}, not ${WIDTH}x${HEIGHT}`);
+    let now = await waitFor(page, 'the play scene', (s) => s.scene === 'mainlv' && s.runnerLane === 'middle', 10);
+    await sleep(1000);
+    await screenshot(page, 'portrait.png');
+
+    step('tapping the start hint');
+    await page.touchscreen.tap(WIDTH / 2, HEIGHT - 72);
+    now = await waitFor(page, 'the run after the tap', (s) => s.runnerZ > 5, 10);
+
+    step('counting frames');
+    const before = await status(page);
+    const t0 = Date.now();
+    await sleep(4000);
+    const after = await status(page);
+    summary.framesPerSecond = +(((after.frames - before.frames) * 1000) / (Date.now() - t0)).toFixed(1);
+    step(`${summary.framesPerSecond} frames per second at ${WIDTH}x${HEIGHT}`);
+    await screenshot(page, 'portrait-run.png');
+
+    step('swiping right with a finger');
+    check(after.runnerLane === 'middle', `the runner left the middle lane by itself (${after.runnerLane})`);
+    await swipe(page, [WIDTH / 2 - 60, HEIGHT / 2], [WIDTH / 2 + 100, HEIGHT / 2]);
+    now = await waitFor(page, 'the runner on the right lane after the swipe', (s) => s.runnerLane === 'right', 5);
+    summary.laneAfterSwipe = now.runnerLane;
+    await sleep(300);
+    await screenshot(page, 'portrait-swipe.png');
+
+    step('saving a value, reloading, reading it back');
+    const loads = await page.evaluate(() => window.switchyard.storedInt('webtest.loads', 0));
+    await page.evaluate((n) => window.switchyard.storeInt('webtest.loads', n), loads + 1);
+    check(await page.evaluate(() => window.switchyard.storageIdle()), 'the store was not copied to IndexedDB');
+    const second = await load(page, () => page.reload({waitUntil: 'load'}));
+    summary.firstFrameAfterReloadMs = Math.round(second.firstFrameMs);
+    const read = await page.evaluate(() => window.switchyard.storedInt('webtest.loads', 0));
+    check(read === loads + 1, `after the reload the stored value is ${read}, not ${loads + 1}`);
+    summary.storedValueAfterReload = read;
+
+    step('turning the phone to landscape');
+    await page.setViewport({width: HEIGHT, height: WIDTH, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+    await sleep(1500);
+    const [lw, lh] = await canvasSize(page);
+    check(lw === HEIGHT && lh === WIDTH, `in landscape the canvas is ${lw}x${lh}, not ${HEIGHT}x${WIDTH}`);
+    await screenshot(page, 'landscape.png');
+
+    step('a screen of twice the pixel density');
+    await page.setViewport({...phone, deviceScaleFactor: 2});
+    await sleep(1500);
+    const [dw, dh] = await canvasSize(page);
+    check(dw === 2 * WIDTH && dh === 2 * HEIGHT, `at twice the density the canvas is ${dw}x${dh}, not ${2 * WIDTH}x${2 * HEIGHT}`);
+    await screenshot(page, 'portrait-density-2.png');
+    await page.setViewport(phone);
+
+    step('hiding the tab');
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(500);
+    const hidden = await page.evaluate(() => document.visibilityState);
+    if (hidden === 'hidden') {
+      const a = (await status(page)).frames;
+      await sleep(1000);
+      const b = (await status(page)).frames;
+      check(b - a <= 2, `the game ran ${b - a} frames in a hidden tab`);
+    } else {
+      step(`(this Chromium keeps a background tab ${hidden}; not checked)`);
+    }
+    await page.bringToFront();
+    await other.close();
+
+    step('reloading with the network gone');
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await load(page, () => page.reload({waitUntil: 'load'}));  // now under the service worker's control
+    check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker does not control the page');
+    page.offline = true;
+    await page.setOfflineMode(true);
+    const offline = await load(page, () => page.reload({waitUntil: 'load'}));
+    summary.firstFrameOfflineMs = Math.round(offline.firstFrameMs);
+    await waitFor(page, 'the play scene offline', (s) => s.scene === 'mainlv', 10);
+    await page.setOfflineMode(false);
+    page.offline = false;
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.writeFileSync(path.join(out, 'console.txt'), consoleLines.join('\n') + '\n');
+  }
+}
+
+main()
+    .catch((e) => problems.push(e.stack || String(e)))
+    .finally(() => {
+      summary.seconds = +((Date.now() - started) / 1000).toFixed(1);
+      summary.problems = problems;
+      fs.writeFileSync(path.join(out, 'summary.json'), JSON.stringify(summary, null, 2) + '\n');
+      console.log(JSON.stringify(summary, null, 2));
+      if (problems.length) {
+        console.error('web-test: FAILED\n  ' + problems.join('\n  '));
+        process.exit(1);
+      }
+      console.log('web-test: passed (screenshots and console in build-web/web-test/)');
+    });
