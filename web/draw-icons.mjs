@@ -117,7 +117,21 @@ function png(size, rgba) {
   ]);
 }
 
-/// Writes the icons the page and its manifest name into `folder`.
+// An .ico file holding one PNG picture, which every current browser reads.
+function ico(size, picture) {
+  const head = Buffer.alloc(22);
+  head.writeUInt16LE(1, 2);  // an icon
+  head.writeUInt16LE(1, 4);  // one picture
+  head[6] = head[7] = size;
+  head.writeUInt16LE(1, 10);  // colour planes
+  head.writeUInt16LE(32, 12);  // bits per pixel
+  head.writeUInt32LE(picture.length, 14);
+  head.writeUInt32LE(22, 18);  // where the picture starts
+  return Buffer.concat([head, picture]);
+}
+
+/// Writes the icons the page and its manifest name into `folder`, and favicon.ico (what a browser
+/// asks for when a page names no icon) into `folder`/.., and returns their names below that.
 export function drawIcons(folder) {
   const icons = [
     ['icon-192.png', 192, 0.18],
@@ -126,5 +140,6 @@ export function drawIcons(folder) {
     ['icon-maskable-512.png', 512, 0],  // launchers cut their own shape from the full square
   ];
   for (const [name, size, corner] of icons) writeFileSync(`${folder}/${name}`, png(size, draw(size, corner)));
-  return icons.map(([name]) => name);
+  writeFileSync(`${folder}/../favicon.ico`, ico(48, png(48, draw(48, 0.18))));
+  return [...icons.map(([name]) => `icons/${name}`), 'favicon.ico'];
 }

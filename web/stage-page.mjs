@@ -26,7 +26,7 @@ if (!icons || icons.drawing !== drawing) {
   icons = {drawing, names: drawIcons(`${out}/icons`)};
   writeFileSync(stamp, JSON.stringify(icons));
 }
-const iconFiles = icons.names.map((name) => `icons/${name}`);
+const iconFiles = icons.names;
 
 const gameFiles = ['switchyard.js', 'switchyard.wasm', 'switchyard.data'];
 const hash = createHash('sha256');
@@ -35,7 +35,7 @@ for (const name of [...gameFiles, ...pageFiles, ...iconFiles]) {
   const bytes = readFileSync(`${out}/${name}`);
   hash.update(name).update(bytes);
   const packed = gzipSync(bytes, {level: 9});
-  if (!name.startsWith('icons/')) writeFileSync(`${out}/${name}.gz`, packed);
+  if (!iconFiles.includes(name)) writeFileSync(`${out}/${name}.gz`, packed);
   sizes[name] = {size: bytes.length, gzip: packed.length};
 }
 const version = hash.digest('hex').slice(0, 16);

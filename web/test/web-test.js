@@ -22,6 +22,8 @@ const GAME_ERRORS = /does not compile|does not link|no OpenGL|cannot open|no fon
 
 const problems = [];
 const consoleLines = [];
+// Game log lines a phase provokes on purpose.
+let expected = [];
 const summary = {};
 const started = Date.now();
 
@@ -53,8 +55,25 @@ function serve() {
   });
 }
 
+// Runs `fn(...args)` in the page and returns its value (awaited). Unlike page.evaluate it does not
+// count as the player touching the page, so the browser keeps sound off until the first real tap,
+// as on a phone.
+async function js(page, fn, ...args) {
+  if (!page.cdp) page.cdp = await page.createCDPSession();
+  const {result, exceptionDetails} = await page.cdp.send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`,
+    returnByValue: true,
+    awaitPromise: true,
+    userGesture: false,
+  });
+  if (exceptionDetails) {
+    throw new Error((exceptionDetails.exception && exceptionDetails.exception.description) || exceptionDetails.text);
+  }
+  return result.value;
+}
+
 async function status(page) {
-  return page.evaluate(() => window.switchyard.status());
+  return js(page, () => window.switchyard.status());
 }
 
 async function waitFor(page, what, test, seconds) {
@@ -70,9 +89,12 @@ async function waitFor(page, what, test, seconds) {
 async function load(page, how) {
   const begin = Date.now();
   await how();
-  await page.waitForFunction(() => window.switchyard && window.switchyard.firstFrameMs !== undefined,
-                             {timeout: 90000});
-  return {firstFrameMs: await page.evaluate(() => window.switchyard.firstFrameMs), wallMs: Date.now() - begin};
+  for (;;) {
+    const at = await js(page, () => window.switchyard && window.switchyard.firstFrameMs);
+    if (at !== undefined && at !== null) return {firstFrameMs: at, wallMs: Date.now() - begin};
+    if (Date.now() - begin > 90000) throw new Error('no first frame within 90 s');
+    await sleep(20);
+  }
 }
 
 async function screenshot(page, name) {
@@ -82,7 +104,7 @@ async function screenshot(page, name) {
 }
 
 async function canvasSize(page) {
-  return page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  return js(page, () => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
 }
 
 async function swipe(page, from, to) {
@@ -93,6 +115,63 @@ async function swipe(page, from, to) {
     await page.touchscreen.touchMove(from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps);
   }
   await page.touchscreen.touchEnd();
+}
+
+// Logs a page's console, and counts its errors, failed requests and error responses as problems.
+function watch(page, name) {
+  page.on('pageerror', (e) => problems.push(`${name}: page error: ${e.message}`));
+  page.on('console', (message) => {
+    const text = message.text();
+    consoleLines.push(`${name} ${message.type()}: ${text}`);
+    if (message.type() === 'error') problems.push(`${name}: console error: ${text}`);
+    else if (GAME_ERRORS.test(text) && !expected.some((e) => e.test(text))) problems.push(`${name}: game log: ${text}`);
+  });
+  page.on('requestfailed', (r) => {
+    if (!page.offline) problems.push(`${name}: request failed: ${r.url()} (${r.failure() && r.failure().errorText})`);
+  });
+  page.on('response', (r) => {
+    if (r.status() >= 400) problems.push(`${name}: HTTP ${r.status()}: ${r.url()}`);
+  });
+}
+
+// Until a line of the console matches `pattern`.
+async function waitForLog(pattern, seconds) {
+  const until = Date.now() + seconds * 1000;
+  while (!consoleLines.some((l) => pattern.test(l))) {
+    if (Date.now() > until) throw new Error(`no console line like ${pattern} within ${seconds} s`);
+    await sleep(50);
+  }
+}
+
+// The store's files as IndexedDB holds them (IDBFS: database "/data", one entry per file).
+function storedFiles(page) {
+  return js(page, () => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result);
+      keys.onerror = () => reject(keys.error);
+    };
+  }));
+}
+
+// Puts bytes that are no database where the store's file is kept, and drops its log.
+function damageStore(page) {
+  return js(page, () => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const t = open.result.transaction('FILE_DATA', 'readwrite');
+      const files = t.objectStore('FILE_DATA');
+      files.delete('/data/settings.db-wal');
+      files.delete('/data/settings.db-shm');
+      const garbage = new TextEncoder().encode('these bytes are not a SQLite database '.repeat(200));
+      files.put({timestamp: new Date(), mode: 0o100644, contents: garbage}, '/data/settings.db');
+      t.oncomplete = () => resolve();
+      t.onerror = () => reject(t.error);
+    };
+  }));
 }
 
 async function main() {
@@ -118,19 +197,7 @@ async function main() {
   const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
   try {
     const page = await browser.newPage();
-    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-    page.on('console', (message) => {
-      const line = `${message.type()}: ${message.text()}`;
-      consoleLines.push(line);
-      if (message.type() === 'error') problems.push('console error: ' + message.text());
-      else if (GAME_ERRORS.test(message.text())) problems.push('game log: ' + message.text());
-    });
-    page.on('requestfailed', (r) => {
-      if (!page.offline) problems.push(`request failed: ${r.url()} (${r.failure() && r.failure().errorText})`);
-    });
-    page.on('response', (r) => {
-      if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`);
-    });
+    watch(page, 'phone');
     const phone = {width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
     await page.setViewport(phone);
 
@@ -138,7 +205,7 @@ async function main() {
     const first = await load(page, () => page.goto(url, {waitUntil: 'load'}));
     summary.firstFrameMs = Math.round(first.firstFrameMs);
     step(`first frame ${summary.firstFrameMs} ms after the page was asked for`);
-    check((await page.evaluate(() => window.switchyard.storageState())) === 'ready', 'IndexedDB is not in use');
+    check((await js(page, () => window.switchyard.storageState())) === 'ready', 'IndexedDB is not in use');
     const [w, h] = await canvasSize(page);
     check(w === WIDTH && h === HEIGHT, `the canvas is ${w}x${h}, not ${WIDTH}x${HEIGHT}`);
     let now = await waitFor(page, 'the play scene', (s) => s.scene === 'mainlv' && s.runnerLane === 'middle', 10);
@@ -146,8 +213,13 @@ async function main() {
     await screenshot(page, 'portrait.png');
 
     step('tapping the start hint');
+    const sound = () => js(page, () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    summary.soundBeforeTap = await sound();
     await page.touchscreen.tap(WIDTH / 2, HEIGHT - 72);
     now = await waitFor(page, 'the run after the tap', (s) => s.runnerZ > 5, 10);
+    summary.soundAfterTap = await sound();
+    check(summary.soundBeforeTap === 'suspended', `the sound is ${summary.soundBeforeTap} before the first tap`);
+    check(summary.soundAfterTap === 'running', `the sound is ${summary.soundAfterTap} after the first tap`);
 
     step('counting frames');
     const before = await status(page);
@@ -167,12 +239,12 @@ async function main() {
     await screenshot(page, 'portrait-swipe.png');
 
     step('saving a value, reloading, reading it back');
-    const loads = await page.evaluate(() => window.switchyard.storedInt('webtest.loads', 0));
-    await page.evaluate((n) => window.switchyard.storeInt('webtest.loads', n), loads + 1);
-    check(await page.evaluate(() => window.switchyard.storageIdle()), 'the store was not copied to IndexedDB');
+    const loads = await js(page, () => window.switchyard.storedInt('webtest.loads', 0));
+    await js(page, (n) => window.switchyard.storeInt('webtest.loads', n), loads + 1);
+    check(await js(page, () => window.switchyard.storageIdle()), 'the store was not copied to IndexedDB');
     const second = await load(page, () => page.reload({waitUntil: 'load'}));
     summary.firstFrameAfterReloadMs = Math.round(second.firstFrameMs);
-    const read = await page.evaluate(() => window.switchyard.storedInt('webtest.loads', 0));
+    const read = await js(page, () => window.switchyard.storedInt('webtest.loads', 0));
     check(read === loads + 1, `after the reload the stored value is ${read}, not ${loads + 1}`);
     summary.storedValueAfterReload = read;
 
@@ -195,12 +267,13 @@ async function main() {
     const other = await browser.newPage();
     await other.bringToFront();
     await sleep(500);
-    const hidden = await page.evaluate(() => document.visibilityState);
+    const hidden = await js(page, () => document.visibilityState);
     if (hidden === 'hidden') {
       const a = (await status(page)).frames;
       await sleep(1000);
       const b = (await status(page)).frames;
       check(b - a <= 2, `the game ran ${b - a} frames in a hidden tab`);
+      step(`hidden: ${b - a} frames in a second`);
     } else {
       step(`(this Chromium keeps a background tab ${hidden}; not checked)`);
     }
@@ -208,9 +281,9 @@ async function main() {
     await other.close();
 
     step('reloading with the network gone');
-    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await js(page, () => navigator.serviceWorker.ready.then(() => true));
     await load(page, () => page.reload({waitUntil: 'load'}));  // now under the service worker's control
-    check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker does not control the page');
+    check(await js(page, () => !!navigator.serviceWorker.controller), 'the service worker does not control the page');
     page.offline = true;
     await page.setOfflineMode(true);
     const offline = await load(page, () => page.reload({waitUntil: 'load'}));
@@ -218,6 +291,65 @@ async function main() {
     await waitFor(page, 'the play scene offline', (s) => s.scene === 'mainlv', 10);
     await page.setOfflineMode(false);
     page.offline = false;
+
+    step('a damaged store in IndexedDB');
+    // Damaged from a page of the same site without the game, which would copy its store back when
+    // it is left.
+    await page.goto(url + 'files.json');
+    await sleep(500);
+    await damageStore(page);
+    expected = [/not a readable settings store/];
+    await load(page, () => page.goto(url, {waitUntil: 'load'}));
+    await waitForLog(/moved it aside to \/data\/settings\.db\.unreadable-/, 5);
+    check(await js(page, () => window.switchyard.storedInt('webtest.loads', 0)) === 0,
+          'a damaged store did not start from first-run values');
+    await js(page, () => window.switchyard.storeInt('webtest.loads', 7));
+    check(await js(page, () => window.switchyard.storageIdle()), 'the fresh store was not copied to IndexedDB');
+    const kept = await storedFiles(page);
+    check(kept.some((k) => k.startsWith('/data/settings.db.unreadable-')), `the damaged file was not kept (${kept})`);
+    await load(page, () => page.reload({waitUntil: 'load'}));
+    check(await js(page, () => window.switchyard.storedInt('webtest.loads', 0)) === 7,
+          'the fresh store did not persist after a reload');
+    expected = [];
+
+    step('a full IndexedDB');
+    expected = [/Browser storage: progress (could not be copied|is copied to IndexedDB again)/];
+    await js(page, () => {
+      window.realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    });
+    await js(page, () => window.switchyard.storeInt('webtest.loads', 8));
+    check(!(await js(page, () => window.switchyard.storageIdle())), 'a full IndexedDB reported success');
+    await waitForLog(/progress could not be copied to IndexedDB \(The quota has been exceeded/, 5);
+    check((await status(page)).frames > 0 && await js(page, () => window.switchyard.storedInt('webtest.loads', 0)) === 8,
+          'the game lost the value it could not copy');
+    await js(page, () => { IDBObjectStore.prototype.put = window.realPut; });
+    await js(page, () => window.switchyard.storeInt('webtest.loads', 9));
+    check(await js(page, () => window.switchyard.storageIdle()), 'copying did not recover once there was room');
+    await waitForLog(/progress is copied to IndexedDB again/, 5);
+    await load(page, () => page.reload({waitUntil: 'load'}));
+    check(await js(page, () => window.switchyard.storedInt('webtest.loads', 0)) === 9,
+          'the value saved after the storage had room again did not persist');
+    expected = [];
+
+    step('a browser whose IndexedDB cannot be opened');
+    const closed = await browser.createBrowserContext();
+    const locked = await closed.newPage();
+    watch(locked, 'no storage');
+    expected = [/Browser storage: IndexedDB cannot be read/];
+    await locked.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
+    });
+    await locked.setViewport(phone);
+    await load(locked, () => locked.goto(url, {waitUntil: 'load'}));
+    check(await js(locked, () => window.switchyard.storageState()) === 'unavailable', 'storage was not reported unavailable');
+    check(await js(locked, () => !document.getElementById('notice').hidden), 'the player was not told progress is not kept');
+    await js(locked, () => window.switchyard.storeInt('webtest.loads', 3));
+    check(await js(locked, () => window.switchyard.storedInt('webtest.loads', 0)) === 3,
+          'without IndexedDB the store does not even keep values in memory');
+    await screenshot(locked, 'no-storage.png');
+    await closed.close();
+    expected = [];
   } finally {
     await browser.close();
     server.kill();

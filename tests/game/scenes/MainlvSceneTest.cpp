@@ -98,12 +98,14 @@ TEST(MainlvScene, StartingARunHidesTheStartHintAndSetsTheModelRunning) {
 
 TEST(MainlvScene, ATapOnTheStartHintStartsARunLikeReturn) {
   GameFixture game;
+  engine::GameObject* hint = game.Find("starthint");
+  ASSERT_NE(hint, nullptr);
   game.Tap({270, 600});  // anywhere else on the screen
   game.Step(0.5);
   EXPECT_FALSE(Playermuving::isplay);
   ASSERT_TRUE(game.Click("starthint"));
   EXPECT_TRUE(Playermuving::isplay);
-  EXPECT_FALSE(game.Find("starthint")->activeInHierarchy());
+  EXPECT_FALSE(hint->activeInHierarchy());
   EXPECT_TRUE(game.StepUntil([&game] { return game.runner().transform().position().z > 1; }, 2.0));
 }
 
