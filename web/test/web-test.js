@@ -31,8 +31,10 @@ function step(text) {
   console.log(`web-test: [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
 }
 
+let checksPassed = 0;
 function check(ok, what) {
-  if (!ok) problems.push(what);
+  if (ok) ++checksPassed;
+  else problems.push(what);
   return ok;
 }
 
@@ -80,7 +82,10 @@ async function waitFor(page, what, test, seconds) {
   const until = Date.now() + seconds * 1000;
   for (;;) {
     const now = await status(page);
-    if (test(now)) return now;
+    if (test(now)) {
+      ++checksPassed;
+      return now;
+    }
     if (Date.now() > until) throw new Error(`${what}: not within ${seconds} s (game status ${JSON.stringify(now)})`);
     await sleep(50);
   }
@@ -141,6 +146,7 @@ async function waitForLog(pattern, seconds) {
     if (Date.now() > until) throw new Error(`no console line like ${pattern} within ${seconds} s`);
     await sleep(50);
   }
+  ++checksPassed;
 }
 
 // The store's files as IndexedDB holds them (IDBFS: database "/data", one entry per file).
@@ -364,9 +370,8 @@ main()
       summary.problems = problems;
       fs.writeFileSync(path.join(out, 'summary.json'), JSON.stringify(summary, null, 2) + '\n');
       console.log(JSON.stringify(summary, null, 2));
-      if (problems.length) {
-        console.error('web-test: FAILED\n  ' + problems.join('\n  '));
-        process.exit(1);
-      }
-      console.log('web-test: passed (screenshots and console in build-web/web-test/)');
+      console.log('Screenshots, the console and this summary are in build-web/web-test/.');
+      if (problems.length) console.error('Problems:\n  ' + problems.join('\n  '));
+      console.log(`web-test: ${checksPassed} passed, ${problems.length} failed`);
+      process.exitCode = problems.length ? 1 : 0;
     });
