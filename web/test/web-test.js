@@ -112,13 +112,22 @@ async function canvasSize(page) {
   return js(page, () => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
 }
 
+// Until the game has run at least one more frame.
+async function nextFrame(page) {
+  const frame = (await status(page)).frames;
+  while ((await status(page)).frames <= frame) await sleep(5);
+}
+
+// A finger's swipe: down, four moves and up, each in a frame of its own as a real finger's are,
+// however slowly the software renderer draws.
 async function swipe(page, from, to) {
   const steps = 4;
   await page.touchscreen.touchStart(from[0], from[1]);
   for (let i = 1; i <= steps; ++i) {
-    await sleep(20);
+    await nextFrame(page);
     await page.touchscreen.touchMove(from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps);
   }
+  await nextFrame(page);
   await page.touchscreen.touchEnd();
 }
 
