@@ -81,8 +81,9 @@
     let received = 0;
     const progress = (n) => {
       received += n;
-      bar.style.width = Math.min(100, (100 * received) / total).toFixed(1) + '%';
-      statusLine.textContent = 'Loading… ' + (received / 1048576).toFixed(1) + ' MB';
+      const percent = Math.min(100, (100 * received) / total);
+      bar.style.width = percent.toFixed(1) + '%';
+      statusLine.textContent = 'Loading… ' + Math.floor(percent) + ' %';
     };
     const [wasm, data] = await Promise.all(
         wanted.map((name) => fetch(name + '?v=' + list.version).then((r) => readAll(r, progress))));
