@@ -143,5 +143,21 @@
     storageState: () => Module.storage.state,
   };
 
-  start().catch((e) => fail('The game could not be loaded: ' + e.message));
+  // One game per browser, as one per data folder on a desktop: two pages would each copy their
+  // own store over the other's. Web Locks exist only on https:// and localhost pages.
+  function playAlone(play) {
+    if (!navigator.locks) {
+      console.log('This page cannot tell whether the game is open in another tab too (no Web Locks)');
+      return play();
+    }
+    return navigator.locks.request('switchyard', {ifAvailable: true}, (lock) => {
+      if (!lock) {
+        fail('Switchyard is already open in another tab or window. Close it, then reload this page.');
+        return undefined;
+      }
+      return play().then(() => new Promise(() => {}));  // held while the page lives
+    });
+  }
+
+  playAlone(start).catch((e) => fail('The game could not be loaded: ' + e.message));
 })();

@@ -1,9 +1,11 @@
 'use strict';
-// Plays the browser build as a phone would, in headless Chromium (Debian's) through puppeteer-core:
-// a 540x960 touch screen, the first frame, a tap that starts a run, a finger swipe that must move the
-// runner to the right lane, a value saved and read back after a reload (IndexedDB), the page turned
-// to landscape and at twice the pixel density, and a reload with the network gone (the service
-// worker). Any page error, failed request or error the game logs fails the test. Screenshots, the
+// Plays the browser build as a phone would, in headless Chromium (Debian's) through puppeteer-core,
+// on a 540x960 touch screen: the first frame; a tap on the start hint that starts a run and the
+// sound; a finger swipe that must move the runner to the right lane; a value saved and read back
+// after a reload (IndexedDB); the page turned to landscape and at twice the pixel density; a second
+// tab of the game, which is turned away and hides the first, whose frames stop; a reload with the
+// network gone (the service worker); a damaged store file, a full IndexedDB and one that cannot be
+// opened. Any page error, failed request or error the game logs fails the test. Screenshots, the
 // console and a summary (sizes, time to the first frame, frame rate) go to build-web/web-test/.
 // Run through tools/web-test.
 const {spawn} = require('node:child_process');
@@ -278,10 +280,17 @@ async function main() {
     await screenshot(page, 'portrait-density-2.png');
     await page.setViewport(phone);
 
-    step('hiding the tab');
+    step('the game opened in a second tab, which hides the first');
     const other = await browser.newPage();
+    watch(other, 'second tab');
+    await other.setViewport(phone);
+    await other.goto(url, {waitUntil: 'load'});
     await other.bringToFront();
-    await sleep(500);
+    await sleep(1000);
+    check(await js(other, () => !document.getElementById('failed').hidden &&
+                                /already open in another tab/.test(document.getElementById('reason').textContent)),
+          'a second tab of the game was not turned away');
+    check(await js(other, () => window.Module === undefined), 'a second tab started a second game');
     const hidden = await js(page, () => document.visibilityState);
     if (hidden === 'hidden') {
       const a = (await status(page)).frames;

@@ -106,7 +106,8 @@ TEST(MainlvScene, ATapOnTheStartHintStartsARunLikeReturn) {
   ASSERT_TRUE(game.Click("starthint"));
   EXPECT_TRUE(Playermuving::isplay);
   EXPECT_FALSE(hint->activeInHierarchy());
-  EXPECT_TRUE(game.StepUntil([&game] { return game.runner().transform().position().z > 1; }, 2.0));
+  EXPECT_TRUE(game.StepUntil(
+      [&game] { return Playermuving::speedmuving > 15 && game.runner().transform().position().z > 1; }, 4.0));
 }
 
 }  // namespace
