@@ -13,6 +13,10 @@
 #include "engine/platform/WindowLoop.h"
 #include "engine/runtime/Runtime.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/BrowserLoop.h"
+#endif
+
 namespace app {
 
 int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buildList,
@@ -37,9 +41,11 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   settings.screenHeight = window->pixelHeight();
   engine::Runtime runtime(std::move(settings));
   // A screenshot is a picture: no one listens, and a sound card would only add start-up time.
+  [[maybe_unused]] engine::SdlAudioDevice* sound = nullptr;  // the browser stops it while hidden
   if (options.screenshot.empty()) {
     auto device = engine::SdlAudioDevice::Open();
     if (!device) std::fprintf(stderr, "switchyard: no sound device (see the log); playing silently\n");
+    sound = device.get();
     runtime.audio().SetBackend(std::move(device));
   }
   const int first = options.scene.empty() ? 0 : runtime.sceneManager().IndexOf(options.scene);
@@ -49,6 +55,10 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   }
   SaveProblemNotice::Create(runtime.scene());
   engine::WindowLoop loop(runtime, *window);
+#if defined(__EMSCRIPTEN__)
+  // The page calls the frames; this never returns, so everything above lives on.
+  engine::BrowserLoop(loop, runtime, sound).Run();
+#endif
   engine::WindowLoopOptions loopOptions;
   loopOptions.screenshot = options.screenshot;
   loopOptions.screenshotAt = options.screenshotAt;

@@ -12,8 +12,14 @@ namespace engine {
 
 namespace {
 constexpr int kSampleRate = 44100;
+#if defined(__EMSCRIPTEN__)
+// The browser calls back on the page's own thread, between frames: a buffer shorter than a slow
+// frame would run dry and crackle. About 46 ms at 44.1 kHz.
+constexpr Uint16 kBufferSamples = 2048;
+#else
 // About 11.6 ms at 44.1 kHz: short enough for a coin's ding to land on its frame.
 constexpr Uint16 kBufferSamples = 512;
+#endif
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
@@ -64,6 +70,10 @@ void SdlAudioDevice::Mix(std::span<const AudioVoice> voices, float /*seconds*/) 
   SDL_LockAudioDevice(device_);
   mixer_.Sync(voices);
   SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+  SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 std::uint64_t SdlAudioDevice::renderedSamples() const {

@@ -21,6 +21,9 @@ class SdlAudioDevice final : public AudioBackend {
 
   void Mix(std::span<const AudioVoice> voices, float seconds) override;
 
+  /// Stops (true) or restarts the device's callback, e.g. while the game cannot run its frames.
+  void SetPaused(bool paused);
+
   int sampleRate() const { return mixer_.sampleRate(); }
   /// Device samples rendered so far (read under the lock).
   std::uint64_t renderedSamples() const;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SdlLifetime.h"
 #include "engine/platform/StderrCapture.h"
+#include "engine/render/Gl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -21,6 +21,13 @@
 namespace engine {
 
 namespace {
+#if defined(__EMSCRIPTEN__)
+// The browser offers OpenGL ES only (WebGL 2 is ES 3.0) and paces frames itself.
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
 void* MakeContext(SDL_Window* window, bool es) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                       es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -92,9 +99,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     StopSdl(SDL_INIT_VIDEO);
     return fail("cannot open a window (see the log)");
   }
-  bool es = false;
-  void* context = MakeContext(window, false);
-  if (!context) {
+  bool es = kBrowser;
+  void* context = MakeContext(window, es);
+  if (!context && !es) {
     Log::Write(std::string("Window: no OpenGL 3.3 core (") + SDL_GetError() + "); trying OpenGL ES 3.0");
     es = true;
     context = MakeContext(window, true);
@@ -107,7 +114,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   }
   SDL_GL_MakeCurrent(window, context);
   KeepGlDriverLoaded();
-  const bool vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  // The browser paces frames itself (its animation frames) and has no swap interval to set.
+  const bool vsync = kBrowser || (settings.vsync && SDL_GL_SetSwapInterval(1) == 0);
   if (!vsync) SDL_GL_SetSwapInterval(0);
   Log::Write(std::string("Window: ") + SDL_GetCurrentVideoDriver() + ", " +
              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +

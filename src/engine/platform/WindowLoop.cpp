@@ -56,12 +56,13 @@ bool WindowLoop::PumpEvents() {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
-            input_.LetGo();
-            if (!paused_) runtime_.SetApplicationPaused(paused_ = true);
+          case SDL_WINDOWEVENT_HIDDEN:
+            SetPaused(true);
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
-            if (paused_) runtime_.SetApplicationPaused(paused_ = false);
+          case SDL_WINDOWEVENT_SHOWN:
+            SetPaused(false);
             break;
           default:
             break;
@@ -77,6 +78,11 @@ bool WindowLoop::PumpEvents() {
     }
   }
   return open;
+}
+
+void WindowLoop::SetPaused(bool paused) {
+  if (paused) input_.LetGo();
+  if (paused != paused_) runtime_.SetApplicationPaused(paused_ = paused);
 }
 
 void WindowLoop::Render() {

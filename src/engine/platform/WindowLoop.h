@@ -43,6 +43,9 @@ class WindowLoop {
   bool PumpEvents();
   /// Draws the current state into the back buffer (no swap).
   void Render();
+  /// Pauses (focus lost, minimised, hidden) or resumes the application once per change; pausing
+  /// lifts a held pointer where it last was.
+  void SetPaused(bool paused);
 
   Renderer& renderer() { return *renderer_; }
 

@@ -1,10 +1,9 @@
 #pragma once
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/Gl.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {

@@ -34,7 +34,11 @@ GlShader::~GlShader() {
 }
 
 bool GlShader::ContextIsEs() {
+#if defined(__EMSCRIPTEN__)
+  return true;  // WebGL 2
+#else
   return !epoxy_is_desktop_gl();
+#endif
 }
 
 bool GlShader::Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody) {

@@ -1,8 +1,8 @@
 #pragma once
-#include <epoxy/gl.h>
-
 #include <string>
 #include <string_view>
+
+#include "engine/render/Gl.h"
 
 namespace engine {
 

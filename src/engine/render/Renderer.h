@@ -1,10 +1,9 @@
 #pragma once
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Gl.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/GlTextureCache.h"

@@ -1,7 +1,6 @@
 #pragma once
-#include <epoxy/gl.h>
-
 #include "engine/core/Math.h"
+#include "engine/render/Gl.h"
 
 namespace engine {
 

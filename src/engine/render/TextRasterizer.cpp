@@ -1,7 +1,9 @@
 #include "engine/render/TextRasterizer.h"
 
 #include <SDL_ttf.h>
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +40,16 @@ int WrapAlignment(TextAnchor a) {
 }
 }  // namespace
 
+#if defined(__EMSCRIPTEN__)
+// The browser has no fonts to ask for: the page's data package carries DejaVu Sans at these paths
+// (tools/build-web packs them).
+std::string TextRasterizer::FindFontFile(const char* pattern) {
+  return std::string_view(pattern).ends_with(":bold") ? "/fonts/DejaVuSans-Bold.ttf"
+                                                      : "/fonts/DejaVuSans.ttf";
+}
+
+void TextRasterizer::ReleaseFontLookup() {}
+#else
 std::string TextRasterizer::FindFontFile(const char* pattern) {
   if (!FcInit()) return {};
   FcConfig* config = nullptr;  // the current configuration
@@ -59,6 +71,12 @@ std::string TextRasterizer::FindFontFile(const char* pattern) {
   return file;
 }
 
+void TextRasterizer::ReleaseFontLookup() {
+  // Nothing else here asks fontconfig; its caches would otherwise live (and show as leaks) to the end.
+  FcFini();
+}
+#endif
+
 TextRasterizer::TextRasterizer() {
   if (TTF_Init() != 0) {
     Log::Write(std::string("Text: SDL_ttf does not start: ") + TTF_GetError() + "; texts are not drawn");
@@ -68,9 +86,8 @@ TextRasterizer::TextRasterizer() {
   // fontconfig always answers with some font; DejaVu (fonts-dejavu-core) is what the look is made for.
   regular_ = Open("DejaVu Sans");
   bold_ = Open("DejaVu Sans:bold");
-  // Nothing else here asks fontconfig; its caches would otherwise live (and show as leaks) to the end.
-  FcFini();
-  if (!regular_) Log::Write("Text: no font found through fontconfig; texts are not drawn");
+  ReleaseFontLookup();
+  if (!regular_) Log::Write("Text: no font found; texts are not drawn");
 }
 
 TextRasterizer::~TextRasterizer() {

@@ -34,10 +34,14 @@ class TextRasterizer {
   bool Render(std::string_view text, int pixelSize, bool bold, int wrapWidth, TextAnchor alignment,
               Bitmap& out);
 
-  /// The font file fontconfig picks for a pattern such as "DejaVu Sans:bold"; empty when none.
+  /// The font file fontconfig picks for a pattern such as "DejaVu Sans:bold"; empty when none. In
+  /// the browser, the bundled DejaVu Sans file (bold when the pattern ends in ":bold").
   static std::string FindFontFile(const char* pattern);
 
  private:
+  /// Frees what FindFontFile keeps between calls, once the fonts are open.
+  static void ReleaseFontLookup();
+
   TTF_Font* regular_ = nullptr;
   TTF_Font* bold_ = nullptr;
   bool initialised_ = false;

@@ -1,12 +1,11 @@
 #pragma once
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Gl.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/UiBatch.h"

@@ -13,10 +13,10 @@
 // A routine dies with its behaviour's object and when that object is deactivated; disabling only
 // the behaviour does not stop it. Never write a routine as a capturing lambda (the captures die
 // with the lambda while the frame lives on).
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 
+#include "engine/routine/Coroutine.h"
 #include "engine/routine/RoutineFrames.h"
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/StorageSync.h"
 #include "engine/store/StoreRows.h"
 
 namespace engine {
@@ -465,6 +466,7 @@ void SettingsStore::Save() {
   std::erase_if(entries_, [](const auto& item) { return !item.second.present; });
   for (auto& [key, entry] : entries_)
     entry.changed = false;
+  StorageSync::Request();
   if (!problem_.empty()) {
     Log::Write("Settings store: saving to " + file_.string() + " works again; nothing was lost");
     problem_.clear();

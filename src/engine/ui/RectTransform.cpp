@@ -29,7 +29,8 @@ template <class T>
 const T* Own(const GameObject& object) {
   static_assert(std::is_final_v<T>);
   for (const auto& c : object.components()) {
-    if (typeid(*c) == typeid(T)) return static_cast<const T*>(c.get());
+    const auto& component = *c;
+    if (typeid(component) == typeid(T)) return static_cast<const T*>(c.get());
   }
   return nullptr;
 }

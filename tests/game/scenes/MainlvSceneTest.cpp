@@ -96,5 +96,19 @@ TEST(MainlvScene, StartingARunHidesTheStartHintAndSetsTheModelRunning) {
   EXPECT_TRUE(game.runner().animationPlayer->GetBool("play"));
 }
 
+TEST(MainlvScene, ATapOnTheStartHintStartsARunLikeReturn) {
+  GameFixture game;
+  engine::GameObject* hint = game.Find("starthint");
+  ASSERT_NE(hint, nullptr);
+  game.Tap({270, 600});  // anywhere else on the screen
+  game.Step(0.5);
+  EXPECT_FALSE(Playermuving::isplay);
+  ASSERT_TRUE(game.Click("starthint"));
+  EXPECT_TRUE(Playermuving::isplay);
+  EXPECT_FALSE(hint->activeInHierarchy());
+  EXPECT_TRUE(game.StepUntil(
+      [&game] { return Playermuving::speedmuving > 15 && game.runner().transform().position().z > 1; }, 4.0));
+}
+
 }  // namespace
 }  // namespace game

@@ -9,7 +9,11 @@
 namespace game {
 
 void DevRunStart::Update() {
-  if (Playermuving::isplay || !engine::Input::GetKeyDown(engine::Key::Return)) return;
+  if (engine::Input::GetKeyDown(engine::Key::Return)) StartRun();
+}
+
+void DevRunStart::StartRun() {
+  if (Playermuving::isplay) return;
   Playermuving* runner = Playermuving::player.get();
   if (!runner) return;
   Playermuving::isplay = true;
