@@ -41,9 +41,11 @@ bool GlShader::ContextIsEs() {
 #endif
 }
 
-bool GlShader::Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody) {
+bool GlShader::Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody,
+                     std::string_view defines) {
   const std::string version = ContextIsEs() ? "#version 300 es\n" : "#version 330 core\n";
-  const std::string header = version + "precision highp float;\nprecision highp int;\n";
+  const std::string header =
+      version + std::string(defines) + "precision highp float;\nprecision highp int;\n";
   const GLuint vs = Compile(GL_VERTEX_SHADER, name, header + std::string(vertexBody));
   const GLuint fs = Compile(GL_FRAGMENT_SHADER, name,
                             header + "precision highp sampler2DShadow;\n" + std::string(fragmentBody));

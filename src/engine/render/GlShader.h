@@ -16,8 +16,10 @@ class GlShader {
   GlShader& operator=(const GlShader&) = delete;
 
   /// Compiles and links; on failure logs the driver's message and returns false (the shader then
-  /// draws nothing).
-  bool Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody);
+  /// draws nothing). `defines` (lines of `#define`) go before both bodies, to build variants of one
+  /// source.
+  bool Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody,
+             std::string_view defines = {});
   bool ready() const { return program_ != 0; }
   void Use() const { glUseProgram(program_); }
   /// -1 when the program has no such active uniform (GL then ignores the value).

@@ -25,19 +25,12 @@ constexpr std::uint64_t kSweepEveryFrames = 600;
 }  // namespace
 
 Renderer::Renderer() {
-  ready_ = lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
-           depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
+  ready_ = lit_.Prepare() && depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
            sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) &&
            particle_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment);
   if (!ready_) Log::Write("Renderer: shaders unavailable; the screen stays clear");
-  u_ = {lit_.Uniform("uModel"),        lit_.Uniform("uNormalMatrix"),   lit_.Uniform("uViewProj"),
-        lit_.Uniform("uShadowMatrix"), lit_.Uniform("uColor"),          lit_.Uniform("uEmission"),
-        lit_.Uniform("uTexture"),      lit_.Uniform("uUseTexture"),     lit_.Uniform("uTexScale"),
-        lit_.Uniform("uShading"),      lit_.Uniform("uLightDir"),       lit_.Uniform("uLightColor"),
-        lit_.Uniform("uAmbient"),      lit_.Uniform("uShadowMap"),      lit_.Uniform("uShadowMode"),
-        lit_.Uniform("uShadowTexel"),  lit_.Uniform("uShadowStrength"), lit_.Uniform("uReceiveShadows"),
-        lit_.Uniform("uEye"),          lit_.Uniform("uFogColor"),       lit_.Uniform("uFog")};
   glGenVertexArrays(1, &emptyVao_);
+  glGenBuffers(1, &instanceVbo_);
 
   glGenVertexArrays(1, &particleVao_);
   glBindVertexArray(particleVao_);
@@ -68,6 +61,7 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
   glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteBuffers(1, &instanceVbo_);
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteBuffers(1, &particleVbo_);
   glDeleteBuffers(1, &particleIbo_);
@@ -91,86 +85,93 @@ void Renderer::Render(int width, int height) {
     return;
   }
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  list_.Build(*camera, aspect);
+  const Light* sun = Light::main();
+  FrameValues& f = frameValues_;
+  f.viewProj = camera->projectionMatrix(aspect) * camera->viewMatrix();
+  f.lightDir = sun ? sun->direction() : glm::normalize(Vec3(0.3f, -1, 0.4f));
+  f.lightColor = sun ? sun->color * sun->intensity : Vec3(0);
+  f.ambient = RenderSettings::ambientLight;
+  f.eye = camera->transform().position();
+  f.fogColor = RenderSettings::fogColor;
+  const float fogRange = RenderSettings::fogEndDistance - RenderSettings::fogStartDistance;
+  f.fog =
+      RenderSettings::fog && fogRange > 0 ? Vec2(RenderSettings::fogStartDistance, 1.0f / fogRange) : Vec2(0);
 
-  DrawShadowPass(*camera);
+  const bool shadows = AimShadows(*camera);
+  list_.Build(*camera, aspect, shadows ? &shadow_.worldToClip() : nullptr);
+  if (shadows) DrawShadowPass();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   const Vec4 background = camera->backgroundColor;
   glClearColor(background.x, background.y, background.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera->clear == Camera::Clear::Sky) {
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    sky_.Use();
-    glUniform3fv(sky_.Uniform("uTop"), 1, glm::value_ptr(RenderSettings::skyTopColor));
-    glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(RenderSettings::skyHorizonColor));
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
-  }
 
-  const Mat4 viewProj = camera->projectionMatrix(aspect) * camera->viewMatrix();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // the camera's view mirrors z (left-handed world)
-
-  lit_.Use();
-  glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  const Light* sun = Light::main();
-  const Vec3 lightDir = sun ? sun->direction() : glm::normalize(Vec3(0.3f, -1, 0.4f));
-  const Vec3 lightColor = sun ? sun->color * sun->intensity : Vec3(0);
-  glUniform3fv(u_.lightDir, 1, glm::value_ptr(lightDir));
-  glUniform3fv(u_.lightColor, 1, glm::value_ptr(lightColor));
-  glUniform3fv(u_.ambient, 1, glm::value_ptr(RenderSettings::ambientLight));
-  const Vec3 eye = camera->transform().position();
-  glUniform3fv(u_.eye, 1, glm::value_ptr(eye));
-  glUniform3fv(u_.fogColor, 1, glm::value_ptr(RenderSettings::fogColor));
-  const Vec2 fog =
-      RenderSettings::fog ? Vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance) : Vec2(0);
-  glUniform2fv(u_.fog, 1, glm::value_ptr(fog));
-  glUniform1i(u_.texture, 0);
-  glUniform1i(u_.shadowMap, 1);
-  glUniform1i(u_.shadowMode, shadowMode_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMode_ ? shadow_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
-  if (shadowMode_) {
-    glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow_.worldToTexture()));
-    glUniform1f(u_.shadowTexel, 1.0f / static_cast<float>(shadow_.resolution()));
-    glUniform1f(u_.shadowStrength, sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0.0f);
-  }
 
   glDisable(GL_BLEND);
-  DrawItems(list_.opaque(), *camera);
+  UploadInstances(list_.opaque(), list_.opaqueRuns());
+  DrawItems(list_.opaque(), &list_.opaqueRuns());
+  if (camera->clear == Camera::Clear::Sky) DrawSky();
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawItems(list_.transparent(), *camera);
+  singleRuns_.clear();
+  for (int i = 0; i < static_cast<int>(list_.transparent().size()); ++i)
+    singleRuns_.push_back({i, 1});
+  UploadInstances(list_.transparent(), singleRuns_);
+  DrawItems(list_.transparent(), nullptr);
 
-  DrawParticles(*camera, viewProj);
+  DrawParticles(*camera, f.viewProj);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   ui_.Render(width, height);
 }
 
-void Renderer::DrawShadowPass(const Camera& camera) {
+void Renderer::DrawSky() {
+  // After the opaque objects and at the far plane: only the pixels they leave open are shaded.
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  sky_.Use();
+  glUniform3fv(sky_.Uniform("uTop"), 1, glm::value_ptr(RenderSettings::skyTopColor));
+  glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(RenderSettings::skyHorizonColor));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+}
+
+bool Renderer::AimShadows(const Camera& camera) {
   shadowMode_ = 0;
   const Light* sun = Light::main();
-  if (!sun) return;
+  if (!sun) return false;
   const Light::Shadows wanted = sun->effectiveShadows();
-  if (wanted == Light::Shadows::None || !shadow_.Prepare(QualitySettings::shadowResolution)) return;
+  if (wanted == Light::Shadows::None || !shadow_.Prepare(QualitySettings::shadowResolution)) return false;
   const float radius = std::max(QualitySettings::shadowDistance, 1.0f) * 0.5f;
   const Transform& t = camera.transform();
   Vec3 focus = t.position() + t.forward() * radius;
   shadow_.Aim(focus, radius, sun->direction());
+  shadowMode_ = wanted == Light::Shadows::Soft ? 2 : 1;
+  return true;
+}
+
+void Renderer::DrawShadowPass() {
+  const Light* sun = Light::main();
   list_.BuildShadowCasters(shadow_.worldToClip());
   stats_.shadowCasters = static_cast<int>(list_.shadowCasters().size());
+  frameValues_.shadowMatrix = shadow_.worldToTexture();
+  frameValues_.shadowTexel = 1.0f / static_cast<float>(shadow_.resolution());
+  frameValues_.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
 
   shadow_.BeginPass();
   glEnable(GL_DEPTH_TEST);
@@ -182,55 +183,115 @@ void Renderer::DrawShadowPass(const Camera& camera) {
   glPolygonOffset(1.5f, 2.0f);
   depth_.Use();
   glUniformMatrix4fv(depth_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(shadow_.worldToClip()));
-  const GLint model = depth_.Uniform("uModel");
-  for (const RenderList::Item& item : list_.shadowCasters()) {
-    const GLsizei count = meshes_.Bind(item.renderer->mesh);
-    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  const std::vector<RenderList::Item>& casters = list_.shadowCasters();
+  const std::vector<RenderList::Run>& runs = list_.shadowCasterRuns();
+  UploadInstances(casters, runs);
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const RenderList::Run& run = runs[k];
+    const GLsizei count =
+        BindInstanced(casters[static_cast<std::size_t>(run.first)].renderer->mesh, runStarts_[k]);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
     ++stats_.drawCalls;
-    stats_.shadowTriangles += count / 3;
+    stats_.shadowTriangles += count / 3 * run.count;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  shadowMode_ = wanted == Light::Shadows::Soft ? 2 : 1;
 }
 
-void Renderer::ApplyMaterial(const Material& m) {
-  glUniform4fv(u_.color, 1, glm::value_ptr(m.color));
-  glUniform3fv(u_.emission, 1, glm::value_ptr(m.emission));
-  int shading = 0;
-  if (m.shading == Material::Shading::Smooth) shading = 1;
-  if (m.shading == Material::Shading::Unlit) shading = 2;
-  glUniform1i(u_.shading, shading);
-  if (m.texture) {
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
-    glUniform1i(u_.useTexture, 1);
-    glUniform2fv(u_.texScale, 1, glm::value_ptr(m.textureScale));
-  } else {
-    glUniform1i(u_.useTexture, 0);
+void Renderer::UploadInstances(const std::vector<RenderList::Item>& items,
+                               const std::vector<RenderList::Run>& runs) {
+  instances_.clear();
+  runStarts_.clear();
+  for (const RenderList::Run& run : runs) {
+    runStarts_.push_back(static_cast<int>(instances_.size()));
+    for (int i = run.first; i < run.first + run.count; ++i)
+      instances_.push_back(items[static_cast<std::size_t>(i)].model);
+  }
+  if (instances_.empty()) return;
+  const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(Mat4));
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  // A fresh store each time: the driver need not wait for draws that still read the last one.
+  instanceCapacity_ = std::max(instanceCapacity_, bytes);
+  glBufferData(GL_ARRAY_BUFFER, instanceCapacity_, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
+}
+
+GLsizei Renderer::BindInstanced(const MeshRef& mesh, int firstInstance) {
+  const GLsizei count = meshes_.Bind(mesh);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(Mat4));
+  for (GLuint column = 0; column < 4; ++column) {
+    const GLuint location = 4 + column;
+    const std::size_t offset = static_cast<std::size_t>(firstInstance) * sizeof(Mat4) + column * sizeof(Vec4);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+  }
+  return count;
+}
+
+LitShaders::Program* Renderer::ProgramFor(const Material& m, bool receiveShadows) {
+  LitShaders::Variant v;
+  v.unlit = m.shading == Material::Shading::Unlit;
+  v.textured = m.texture != nullptr;
+  v.shadows = receiveShadows ? shadowMode_ : 0;
+  return lit_.Get(v);
+}
+
+void Renderer::BeginProgram(LitShaders::Program& p) {
+  p.shader.Use();
+  if (p.frame != frame_) {
+    p.frame = frame_;
+    const FrameValues& f = frameValues_;
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(f.viewProj));
+    glUniform3fv(p.lightDir, 1, glm::value_ptr(f.lightDir));
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(f.lightColor));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(f.ambient));
+    glUniform3fv(p.eye, 1, glm::value_ptr(f.eye));
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(f.fogColor));
+    glUniform2fv(p.fog, 1, glm::value_ptr(f.fog));
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(f.shadowMatrix));
+    glUniform1f(p.shadowTexel, f.shadowTexel);
+    glUniform1f(p.shadowStrength, f.shadowStrength);
   }
 }
 
-void Renderer::DrawItems(const std::vector<RenderList::Item>& items, const Camera&) {
-  const Material* current = nullptr;
-  int receive = -1;
-  for (const RenderList::Item& item : items) {
-    const MeshRenderer& r = *item.renderer;
-    if (r.material.get() != current) {
-      current = r.material.get();
-      ApplyMaterial(*current);
+void Renderer::ApplyMaterial(const LitShaders::Program& p, const Material& m) {
+  glUniform4fv(p.color, 1, glm::value_ptr(m.color));
+  glUniform3fv(p.emission, 1, glm::value_ptr(m.emission));
+  if (m.texture) {
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
+    glUniform2fv(p.texScale, 1, glm::value_ptr(m.textureScale));
+  }
+}
+
+void Renderer::DrawItems(const std::vector<RenderList::Item>& items,
+                         const std::vector<RenderList::Run>* runs) {
+  LitShaders::Program* program = nullptr;
+  const Material* material = nullptr;
+  const std::size_t runCount = runs ? runs->size() : items.size();
+  for (std::size_t k = 0; k < runCount; ++k) {
+    const RenderList::Run run = runs ? (*runs)[k] : RenderList::Run{static_cast<int>(k), 1};
+    const MeshRenderer& r = *items[static_cast<std::size_t>(run.first)].renderer;
+    LitShaders::Program* wanted =
+        ProgramFor(*r.material, items[static_cast<std::size_t>(run.first)].receivesShadows);
+    if (!wanted) continue;
+    if (wanted != program) {
+      BeginProgram(*wanted);
+      program = wanted;
+      material = nullptr;
     }
-    if (receive != static_cast<int>(r.receiveShadows)) {
-      receive = r.receiveShadows;
-      glUniform1i(u_.receiveShadows, receive);
+    if (r.material.get() != material) {
+      material = r.material.get();
+      ApplyMaterial(*program, *material);
     }
-    const GLsizei count = meshes_.Bind(r.mesh);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    const GLsizei count = BindInstanced(r.mesh, runStarts_[k]);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
     ++stats_.drawCalls;
-    stats_.triangles += count / 3;
+    stats_.objects += run.count;
+    stats_.triangles += count / 3 * run.count;
   }
 }
 

@@ -2,105 +2,143 @@
 
 namespace engine::shaders {
 
+// The lit shader is built in variants (GlShader defines), so that a pixel pays only for what its
+// surface uses: a software rasteriser runs both sides of every branch on every pixel.
+//   UNLIT      colour only: no light, shadow or fog
+//   TEXTURED   the material's texture multiplies the colour
+//   SHADOWS    1 hard, 2 soft: the sun's light is tested against the shadow map
+// Every draw is instanced: the model matrix comes per instance from attributes 4 to 7.
+// Light is worked out per vertex: every face of our meshes carries its own normal, so a directional
+// light is the same over the face whether it is lit at the corners or at each pixel, and the pixels,
+// the dearest part of a frame, are spared the work.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec2 uTexScale;
+uniform vec3 uLightDir;      // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifndef UNLIT
+out vec3 vWorld;
+out vec3 vLight;             // ambient light, plus the sun's when there is no shadow test
+#if SHADOWS
+out vec4 vSun;               // the sun's light (rgb) and the cosine of its angle (a)
+#endif
+#endif
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  // The cofactor matrix: the inverse transpose times the determinant, whose size normalize()
+  // removes and whose sign (a mirrored object) is taken out here.
+  mat3 m = mat3(model);
+  mat3 normalMatrix = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  normalMatrix *= sign(dot(m[0], normalMatrix[0]));
+  vec4 world = model * vec4(aPosition, 1.0);
+  vColor = uColor * aColor;
+#ifdef TEXTURED
+  vUv = aUv * uTexScale;
+#endif
+#ifndef UNLIT
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vColor = aColor;
-  vUv = aUv;
+  vec3 n = normalize(normalMatrix * aNormal);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  // Sky light from above, a little less bounced up from the ground.
+  vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+#if SHADOWS
+  vLight = ambient;
+  vSun = vec4(uLightColor * diffuse, diffuse);
+#else
+  vLight = ambient + uLightColor * diffuse;
+#endif
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-uniform mat4 uShadowMatrix;
-uniform vec4 uColor;
-uniform vec3 uEmission;
 uniform sampler2D uTexture;
-uniform int uUseTexture;
-uniform vec2 uTexScale;
-uniform int uShading;        // 0 flat, 1 smooth, 2 unlit
-uniform vec3 uLightDir;      // the way the light travels
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform sampler2DShadow uShadowMap;
-uniform int uShadowMode;     // 0 none, 1 hard, 2 soft
-uniform float uShadowTexel;
-uniform float uShadowStrength;
-uniform int uReceiveShadows;
+#endif
+#ifndef UNLIT
+in vec3 vWorld;
+in vec3 vLight;
+uniform vec3 uEmission;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec2 uFog;           // start, end in metres; end <= start: no fog
-out vec4 fragColor;
+uniform vec2 uFog;           // start in metres, 1 / (end - start); 0: no fog
+#if SHADOWS
+in vec4 vSun;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uShadowStrength;
 
-float Lit(vec3 n) {
-  if (uShadowMode == 0 || uReceiveShadows == 0) return 1.0;
+float Lit(float facing) {
   // Projected per pixel rather than passed from the vertices: on a software renderer every value
   // passed costs set-up work per triangle on the drawing thread, while pixels are shaded in parallel.
   vec4 shadow = uShadowMatrix * vec4(vWorld, 1.0);
   vec3 p = shadow.xyz / shadow.w;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
-  p.z -= 0.0008 + 0.002 * slope;
+  p.z -= 0.0008 + 0.002 * (1.0 - facing);
   // Linear filtering compares four texels at once; soft shadows add three more such taps.
   float lit = textureLod(uShadowMap, p, 0.0);
-  if (uShadowMode == 2) {
-    lit += textureLod(uShadowMap, p + vec3(1.0, 0.5, 0.0) * uShadowTexel, 0.0);
-    lit += textureLod(uShadowMap, p + vec3(-0.5, 1.0, 0.0) * uShadowTexel, 0.0);
-    lit += textureLod(uShadowMap, p + vec3(0.5, -1.0, 0.0) * uShadowTexel, 0.0);
-    lit *= 0.25;
-  }
-  return mix(1.0, lit, uShadowStrength);
+#if SHADOWS == 2
+  lit += textureLod(uShadowMap, p + vec3(1.0, 0.5, 0.0) * uShadowTexel, 0.0);
+  lit += textureLod(uShadowMap, p + vec3(-0.5, 1.0, 0.0) * uShadowTexel, 0.0);
+  lit += textureLod(uShadowMap, p + vec3(0.5, -1.0, 0.0) * uShadowTexel, 0.0);
+  lit *= 0.25;
+#endif
+  // Outside the map nothing is known to shade the pixel.
+  bool inside = p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0;
+  return inside ? mix(1.0, lit, uShadowStrength) : 1.0;
 }
+#endif
+#endif
+out vec4 fragColor;
 
 void main() {
-  vec4 base = uColor * vColor;
-  if (uUseTexture == 1) base *= texture(uTexture, vUv * uTexScale);
-  if (uShading == 2) {
-    fragColor = base;
-    return;
-  }
-  vec3 n;
-  if (uShading == 0) {
-    n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(n, uEye - vWorld) < 0.0) n = -n;
-  } else {
-    n = normalize(vNormal);
-  }
-  float diffuse = max(dot(n, -uLightDir), 0.0);
-  float light = diffuse > 0.0 ? diffuse * Lit(n) : 0.0;
-  // Sky light from above, a little less bounced up from the ground.
-  vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-  vec3 rgb = base.rgb * (ambient + uLightColor * light) + uEmission;
-  if (uFog.y > uFog.x) {
-    float f = clamp((length(uEye - vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    rgb = mix(rgb, uFogColor, f);
-  }
-  fragColor = vec4(rgb, base.a);
+  vec4 base = vColor;
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
+#ifdef UNLIT
+  fragColor = base;
+#else
+#if SHADOWS
+  vec3 light = vLight + vSun.rgb * Lit(vSun.a);
+#else
+  vec3 light = vLight;
+#endif
+  vec3 rgb = base.rgb * light + uEmission;
+  float f = clamp((length(uEye - vWorld) - uFog.x) * uFog.y, 0.0, 1.0);
+  fragColor = vec4(mix(rgb, uFogColor, f), base.a);
+#endif
 }
 )";
 
 const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  gl_Position = uViewProj * model * vec4(aPosition, 1.0);
+}
 )";
 
 const char* const kDepthFragment = R"(

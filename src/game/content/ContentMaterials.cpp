@@ -49,6 +49,15 @@ engine::MaterialRef ContentMaterials::Brick() {
   return m;
 }
 
+engine::MaterialRef ContentMaterials::Track() {
+  static const engine::MaterialRef m = [] {
+    auto t = Textured(EnvironmentTextures::Track(), 1);
+    t->textureScale = engine::Vec2(1.0f / 2.5f, 1.0f / 1.6f);
+    return t;
+  }();
+  return m;
+}
+
 const std::shared_ptr<engine::Material>& ContentMaterials::Floor() {
   static const std::shared_ptr<engine::Material> m = Textured(EnvironmentTextures::Get(0).floor, 4);
   return m;

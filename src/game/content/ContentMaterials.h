@@ -18,6 +18,8 @@ class ContentMaterials {
   /// Translucent halo under a power-up, in its colour.
   static engine::MaterialRef Halo(engine::Vec4 color);
   static engine::MaterialRef Brick();
+  /// The track bed: gravel and sleepers painted on, for Props::TrackBed.
+  static engine::MaterialRef Track();
   static const std::shared_ptr<engine::Material>& Floor();
   static const std::shared_ptr<engine::Material>& Buildings();
   static const std::shared_ptr<engine::Material>& Forest();

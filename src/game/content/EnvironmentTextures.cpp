@@ -26,20 +26,24 @@ float Noise01(int x, int y, std::uint32_t seed) {
   return static_cast<float>(Hash(x, y, seed) & 0xFFFF) / 65535.0f;
 }
 
-// Smooth value noise that wraps at `period` cells, so textures tile.
-float ValueNoise(float x, float y, int period, std::uint32_t seed) {
+// Smooth value noise that wraps at `periodX` and `periodY` cells, so textures tile.
+float ValueNoise(float x, float y, int periodX, int periodY, std::uint32_t seed) {
   const int x0 = static_cast<int>(std::floor(x));
   const int y0 = static_cast<int>(std::floor(y));
   const float fx = x - static_cast<float>(x0);
   const float fy = y - static_cast<float>(y0);
   auto at = [&](int cx, int cy) {
-    return Noise01(((cx % period) + period) % period, ((cy % period) + period) % period, seed);
+    return Noise01(((cx % periodX) + periodX) % periodX, ((cy % periodY) + periodY) % periodY, seed);
   };
   const float sx = fx * fx * (3 - 2 * fx);
   const float sy = fy * fy * (3 - 2 * fy);
   const float top = glm::mix(at(x0, y0), at(x0 + 1, y0), sx);
   const float bottom = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
   return glm::mix(top, bottom, sy);
+}
+
+float ValueNoise(float x, float y, int period, std::uint32_t seed) {
+  return ValueNoise(x, y, period, period, seed);
 }
 
 std::uint32_t Pack(Vec3 c) {
@@ -50,13 +54,13 @@ std::uint32_t Pack(Vec3 c) {
 }
 
 template <class F>
-engine::TextureRef Make(F colourAt) {
-  std::vector<std::uint32_t> pixels(kSize * kSize);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x)
-      pixels[static_cast<std::size_t>(y * kSize + x)] = Pack(colourAt(x, y));
+engine::TextureRef Make(F colourAt, int width = kSize, int height = kSize) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      pixels[static_cast<std::size_t>(y * width + x)] = Pack(colourAt(x, y));
   }
-  return std::make_shared<engine::Texture>(kSize, kSize, std::move(pixels));
+  return std::make_shared<engine::Texture>(width, height, std::move(pixels));
 }
 
 // Speckled ground: large soft patches and fine grit.
@@ -134,6 +138,42 @@ engine::TextureRef EnvironmentTextures::Brick() {
     const float n = Noise01(shifted / 32, course, 51);
     return Vec3(0.70f, 0.34f, 0.24f) * (0.85f + 0.25f * n) * (0.95f + 0.05f * Noise01(x, y, 52));
   });
+  return texture;
+}
+
+engine::TextureRef EnvironmentTextures::Track() {
+  // 128 texels across the 2.5 m bed (column 0 on the lane's centre line), 64 along 1.6 m: two
+  // sleepers, centred at 0.4 m and 1.2 m.
+  constexpr int kAcross = 128;
+  constexpr int kAlong = 64;
+  static const engine::TextureRef texture = Make(
+      [](int x, int y) {
+        const float across = 2.5f * static_cast<float>(x < kAcross / 2 ? x : x - kAcross) / kAcross;
+        const float along = 1.6f * (static_cast<float>(y) + 0.5f) / kAlong;
+        const float offset = std::fmod(along, 0.8f) - 0.4f;  // from the nearest sleeper's centre line
+        const auto sleeper = static_cast<std::uint32_t>(y < kAlong / 2 ? 0 : 1);
+        // Stones: soft blotches of two sizes, so that no texel square shows up close.
+        const float u = static_cast<float>(x);
+        const float v = static_cast<float>(y);
+        const float stones = 0.72f + 0.2f * ValueNoise(u / 2, v / 2, kAcross / 2, kAlong / 2, 61) +
+                             0.12f * ValueNoise(u / 8, v / 8, kAcross / 8, kAlong / 8, 62);
+        const Vec3 gravel = Vec3(0.55f, 0.51f, 0.47f) * stones;
+        const bool onSleeper = std::abs(across) <= 1.05f;
+        if (!onSleeper || std::abs(offset) > 0.18f) {
+          // The gap just beyond a sleeper lies in its shadow.
+          const bool behind = onSleeper && offset > 0.18f && offset < 0.25f;
+          return behind ? gravel * 0.6f : gravel;
+        }
+        // Plates under the rails, then wood with its grain along the sleeper. The near edge is the
+        // sleeper's face towards the runner, in light; the far edge is darker.
+        if (std::abs(std::abs(across) - 0.75f) < 0.14f && std::abs(offset) < 0.15f)
+          return Vec3(0.30f, 0.30f, 0.33f);
+        const float grain =
+            0.84f + 0.16f * ValueNoise(u / 16, v / 2, kAcross / 16, kAlong / 2, 63u + sleeper);
+        const float edge = offset < -0.13f ? 1.15f : offset > 0.14f ? 0.72f : 1.0f;
+        return Vec3(0.42f, 0.26f, 0.16f) * grain * edge;
+      },
+      kAcross, kAlong);
   return texture;
 }
 

@@ -22,6 +22,9 @@ class EnvironmentTextures {
   static const Set& Get(int index);
   /// Brick for the side walls (not re-skinned), tiling every 2 m.
   static engine::TextureRef Brick();
+  /// A track bed seen from above (not re-skinned): gravel and two sleepers with their rail plates,
+  /// one tile 2.5 m across (centred on the lane) and 1.6 m along.
+  static engine::TextureRef Track();
 };
 
 }  // namespace game

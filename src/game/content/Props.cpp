@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "game/content/MeshBuilder.h"
 #include "game/content/Palette.h"
@@ -16,21 +18,37 @@ namespace {
 Vec4 Shade(Vec4 c, float f) {
   return Vec4(Vec3(c) * f, c.w);
 }
+
+/// The mesh `build` makes for `length` (at least 1 m), made once per length: the yard's long pieces
+/// come in a block's length and a half block's, and squeezing one would squeeze its texture too.
+template <class Build>
+engine::MeshRef OfLength(std::vector<std::pair<float, engine::MeshRef>>& made, float length, Build build) {
+  length = std::max(length, 1.0f);
+  for (const auto& [l, mesh] : made) {
+    if (l == length) return mesh;
+  }
+  MeshBuilder b;
+  build(b, length);
+  made.emplace_back(length, b.Build());
+  return made.back().second;
+}
 }  // namespace
 
-engine::MeshRef Props::TrackLane() {
-  static const engine::MeshRef mesh = [] {
-    MeshBuilder b;
-    b.Box({2.5f, 0.2f, 80}, P::kGravel, Pose({0, 0.1f, 40}));
-    for (int i = 0; i < 100; ++i) {
-      b.Box({2.1f, 0.12f, 0.28f}, P::kSleeper, Pose({0, 0.24f, 0.4f + 0.8f * static_cast<float>(i)}));
+engine::MeshRef Props::TrackBed(float length) {
+  static std::vector<std::pair<float, engine::MeshRef>> made;
+  return OfLength(made, length, [](MeshBuilder& b, float l) {
+    b.Box({7.5f, 0.2f, l}, engine::Vec4(1), Pose({0, 0.1f, l * 0.5f}));
+  });
+}
+
+engine::MeshRef Props::Rails(float length) {
+  static std::vector<std::pair<float, engine::MeshRef>> made;
+  return OfLength(made, length, [](MeshBuilder& b, float l) {
+    for (float lane : {-2.5f, 0.0f, 2.5f}) {
+      for (float x : {-0.75f, 0.75f})
+        b.Box({0.12f, 0.16f, l}, P::kRail, Pose({lane + x, 0.28f, l * 0.5f}));
     }
-    for (float x : {-0.75f, 0.75f}) {
-      b.Box({0.12f, 0.16f, 80}, P::kRail, Pose({x, 0.38f, 40}));
-    }
-    return b.Build();
-  }();
-  return mesh;
+  });
 }
 
 engine::MeshRef Props::Train() {
@@ -284,14 +302,12 @@ engine::MeshRef Props::MysteryBox() {
   return mesh;
 }
 
-engine::MeshRef Props::SideWall() {
-  static const engine::MeshRef mesh = [] {
-    MeshBuilder b;
-    b.Box({0.6f, 3, 80}, P::kWhite, Pose({0, 1.5f, 40}));
-    b.Box({0.8f, 0.2f, 80}, Shade(P::kConcrete, 0.8f), Pose({0, 3.1f, 40}));
-    return b.Build();
-  }();
-  return mesh;
+engine::MeshRef Props::SideWall(float length) {
+  static std::vector<std::pair<float, engine::MeshRef>> made;
+  return OfLength(made, length, [](MeshBuilder& b, float l) {
+    b.Box({0.6f, 3, l}, P::kWhite, Pose({0, 1.5f, l * 0.5f}));
+    b.Box({0.8f, 0.2f, l}, Shade(P::kConcrete, 0.8f), Pose({0, 3.1f, l * 0.5f}));
+  });
 }
 
 engine::MeshRef Props::Building(int floors) {
@@ -315,13 +331,11 @@ engine::MeshRef Props::Tree() {
   return mesh;
 }
 
-engine::MeshRef Props::Ground() {
-  static const engine::MeshRef mesh = [] {
-    MeshBuilder b;
-    b.Box({40, 0.2f, 80}, P::kWhite, Pose({0, -0.1f, 40}));
-    return b.Build();
-  }();
-  return mesh;
+engine::MeshRef Props::Ground(float length) {
+  static std::vector<std::pair<float, engine::MeshRef>> made;
+  return OfLength(made, length, [](MeshBuilder& b, float l) {
+    b.Box({40, 0.2f, l}, P::kWhite, Pose({0, -0.1f, l * 0.5f}));
+  });
 }
 
 }  // namespace game

@@ -7,8 +7,12 @@ namespace game {
 /// ground at the object's centre unless said otherwise; forward is +z; lanes are 2.5 m apart.
 class Props {
  public:
-  /// 80 m of one lane: gravel bed, sleepers every 0.8 m, two rails 1.5 m apart. Pivot at the start.
-  static engine::MeshRef TrackLane();
+  /// `length` metres of the bed under the three lanes, 7.5 m wide and 0.2 m high. Pivot at the start,
+  /// on the middle lane. Drawn with ContentMaterials::Track(), which paints the gravel and the
+  /// sleepers (every 0.8 m) on it: modelled, the sleepers were two thirds of a yard's triangles.
+  static engine::MeshRef TrackBed(float length = 80);
+  /// The six rails of the three lanes on the bed, two to a lane 1.5 m apart. Pivot as TrackBed's.
+  static engine::MeshRef Rails(float length = 80);
   /// A 20 m carriage, 2.3 m wide, roof at 3.2 m: red body, cream band, windows, blue cab stripe.
   static engine::MeshRef Train();
   /// Knee-high striped hurdle (jump over it).
@@ -34,14 +38,15 @@ class Props {
   /// The hoverboard being ridden: 1.5 m long along z, deck on top, pivot at its centre.
   static engine::MeshRef Board();
   static engine::MeshRef MysteryBox();
-  /// A side wall 80 m long, 3 m high, 0.6 m thick (uv for a tiling texture).
-  static engine::MeshRef SideWall();
+  /// A side wall `length` metres long from its pivot on, 3 m high, 0.6 m thick (uv for a tiling
+  /// texture).
+  static engine::MeshRef SideWall(float length = 80);
   /// A block of flats `floors` storeys high (3 m each), 10 m wide and deep.
   static engine::MeshRef Building(int floors);
   /// A round tree about 5 m tall.
   static engine::MeshRef Tree();
-  /// The ground beside the track: a flat slab 80 m long and 40 m wide, pivot at the start.
-  static engine::MeshRef Ground();
+  /// The ground beside the track: a flat slab `length` metres long and 40 m wide, pivot at the start.
+  static engine::MeshRef Ground(float length = 80);
 };
 
 }  // namespace game

@@ -37,20 +37,16 @@ GameObject& Place(engine::Scene& scene, const char* name, engine::MeshRef mesh, 
 }
 
 void BuildStretch(engine::Scene& scene, float startZ, int variant, engine::Transform* parent, float length) {
-  // The long meshes are one block long; a shorter stretch squeezes them.
-  const Vec3 squeeze{1, 1, length / kBlockLength};
-  const auto placeLong = [&](const char* name, engine::MeshRef mesh, engine::MaterialRef material, Vec3 at,
-                             bool shadows) {
-    GameObject& go = shadows ? Place(scene, name, std::move(mesh), std::move(material), at, Vec3(0), parent)
-                             : PlaceUnshadowed(scene, name, std::move(mesh), std::move(material), at, parent);
-    go.transform().SetLocalScale(squeeze);
-  };
-  for (float x : kLanes)
-    placeLong("track", Props::TrackLane(), ContentMaterials::Plain(), {x, 0, startZ}, false);
+  PlaceUnshadowed(scene, "track", Props::TrackBed(length), ContentMaterials::Track(),
+                  {kMiddleLane, 0, startZ}, parent);
+  PlaceUnshadowed(scene, "rails", Props::Rails(length), ContentMaterials::Plain(), {kMiddleLane, 0, startZ},
+                  parent);
   const int spots = static_cast<int>(length / 16);
   for (float side : {-1.0f, 1.0f}) {
-    placeLong("ground", Props::Ground(), ContentMaterials::Floor(), {side * 24, 0, startZ}, false);
-    placeLong("wall", Props::SideWall(), ContentMaterials::Brick(), {side * 5.2f, 0, startZ}, true);
+    PlaceUnshadowed(scene, "ground", Props::Ground(length), ContentMaterials::Floor(), {side * 24, 0, startZ},
+                    parent);
+    Place(scene, "wall", Props::SideWall(length), ContentMaterials::Brick(), {side * 5.2f, 0, startZ},
+          Vec3(0), parent);
     for (int i = 0; i < spots; ++i) {
       const float z = startZ + 16 + 16.0f * static_cast<float>(i);
       PlaceUnshadowed(scene, "building", Props::Building(2 + (i * 3 + variant + (side > 0 ? 1 : 0)) % 4),
