@@ -28,6 +28,7 @@
 #include "engine/platform/PngFile.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
+#include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
@@ -71,12 +72,14 @@ void StandInCoin(engine::Scene& scene, Vec3 at) {
   engine::GameObject& coin =
       game::yard::Place(scene, "coin", game::Props::Coin(), game::ContentMaterials::Coin(), at);
   coin.tag = "coin";
+  coin.layer = game::yard::kPickupLayer;
   coin.AddComponent<game::Spinner>();
 }
 
 void StandInPickup(engine::Scene& scene, engine::MeshRef mesh, engine::Vec4 color, Vec3 at) {
   engine::GameObject& item =
       game::yard::Place(scene, "pickup", std::move(mesh), game::ContentMaterials::Glowing(), at);
+  item.layer = game::yard::kPickupLayer;
   item.AddComponent<game::Spinner>().degreesPerSecond = Vec3(0, 0, 50);
   static const engine::MeshRef halo = [] {
     game::MeshBuilder b;
@@ -117,9 +120,10 @@ void StandInBlock(engine::Scene& scene, float z0, int block) {
   StandInPickup(scene, pickups[block % 4], hues[block % 4], {lane(2), 1.1f, z0 + 40});
 }
 
-/// The play scene with the stand-in over every block of its yard.
+/// The play scene with the stand-in over every block of its yard, drawn to the yard's view distances.
 void BuildFilledMainlv(engine::Scene& scene) {
   game::BuildMainlv(scene);
+  if (engine::Camera* camera = engine::Camera::main()) game::yard::SetViewDistances(*camera);
   constexpr int kBlocks = 48;
   for (int i = 0; i < kBlocks; ++i)
     StandInBlock(scene, 20 + static_cast<float>(i) * game::yard::kBlockLength, i);
@@ -205,10 +209,7 @@ Session* Enter(Case kind) {
 }
 
 void SetShadows(bool on) {
-  engine::QualitySettings::shadows =
-      on ? (getenv("BENCH_HARD") ? engine::ShadowQuality::HardOnly : engine::ShadowQuality::All)
-         : engine::ShadowQuality::Disable;
-  if (getenv("BENCH_RES")) engine::QualitySettings::shadowResolution = atoi(getenv("BENCH_RES"));
+  engine::QualitySettings::shadows = on ? engine::ShadowQuality::All : engine::ShadowQuality::Disable;
 }
 
 void ReportDrawing(benchmark::State& state, const Session& s) {

@@ -31,7 +31,7 @@ class Camera final : public Behaviour {
   float orthographicSize = 5;
   Clear clear = Clear::Sky;
   Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1};
-  /// Per layer: objects whose bounds' centre lies farther than this many metres are not drawn.
+  /// Per layer: objects whose bounds lie wholly farther than this many metres are not drawn.
   /// 0 means the far plane.
   std::array<float, 32> layerCullDistances{};
 

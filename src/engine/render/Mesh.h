@@ -17,16 +17,27 @@ struct Vertex {
   Vec2 uv{0};
 };
 
+class Mesh;
+using MeshRef = std::shared_ptr<const Mesh>;
+
+/// A simpler version of a mesh, drawn in its place once the centre of a renderer's bounds lies more
+/// than `distance` metres from the camera (it may have a far version of its own).
+struct FarMesh {
+  MeshRef mesh;
+  float distance = 0;
+};
+
 /// Triangles in local space, shared by every renderer that shows them. Front faces wind so that
 /// cross(b - a, c - a) points outwards. Immutable once handed to a renderer: build a new mesh to
 /// change the shape.
 class Mesh {
  public:
-  Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+  Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, FarMesh far = {});
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }
   const Bounds& bounds() const { return bounds_; }
+  const FarMesh& far() const { return far_; }
   /// Process-unique, never reused: the GPU cache keys on it.
   std::uint64_t id() const { return id_; }
 
@@ -34,9 +45,8 @@ class Mesh {
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
   Bounds bounds_;
+  FarMesh far_;
   std::uint64_t id_;
 };
-
-using MeshRef = std::shared_ptr<const Mesh>;
 
 }  // namespace engine

@@ -15,7 +15,7 @@ bool Drawable(const MeshRenderer& r) {
 }
 
 bool SameOpaqueRun(const RenderList::Item& a, const RenderList::Item& b) {
-  return a.renderer->mesh == b.renderer->mesh && a.renderer->material == b.renderer->material &&
+  return *a.mesh == *b.mesh && a.renderer->material == b.renderer->material &&
          a.receivesShadows == b.receivesShadows;
 }
 
@@ -47,11 +47,17 @@ void RenderList::Build(const Camera& camera, float aspect, const Mat4* shadowWor
     const Mat4& model = r->transform().localToWorldMatrix();
     const Bounds box = r->mesh->bounds().Transformed(model);
     if (!frustum.Intersects(box)) continue;
+    // Culled when wholly beyond its layer's distance: a long stretch of track whose near end is in
+    // sight stays, however far its centre.
+    const Vec3 nearest = glm::clamp(eye, box.min, box.max);
+    if (glm::length(nearest - eye) > camera.cullDistance(r->gameObject().layer)) continue;
     const Vec3 centre = box.center();
-    const float limit = camera.cullDistance(r->gameObject().layer);
-    if (glm::length(centre - eye) > limit) continue;
+    const float distance = glm::length(centre - eye);
+    const MeshRef* mesh = &r->mesh;
+    while ((*mesh)->far().mesh && distance > (*mesh)->far().distance)
+      mesh = &(*mesh)->far().mesh;
     const bool receives = r->receiveShadows && shadowWorldToClip && shadowVolume.Intersects(box);
-    const Item item{r, model, box, glm::dot(centre - eye, forward), receives};
+    const Item item{r, mesh, model, box, glm::dot(centre - eye, forward), receives};
     (r->material->transparent() ? transparent_ : opaque_).push_back(item);
     visibleBounds_.Encapsulate(box.min);
     visibleBounds_.Encapsulate(box.max);
@@ -60,9 +66,9 @@ void RenderList::Build(const Camera& camera, float aspect, const Mat4* shadowWor
   // rasteriser shading costs far more than the state changes this order brings). Members of a run
   // are drawn together, where the nearest of them comes.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    if (*a.mesh != *b.mesh) return *a.mesh < *b.mesh;
     const MeshRenderer& ra = *a.renderer;
     const MeshRenderer& rb = *b.renderer;
-    if (ra.mesh != rb.mesh) return ra.mesh < rb.mesh;
     if (ra.material != rb.material) return ra.material < rb.material;
     if (a.receivesShadows != b.receivesShadows) return a.receivesShadows < b.receivesShadows;
     return a.depth < b.depth;
@@ -93,12 +99,11 @@ void RenderList::BuildShadowCasters(const Mat4& lightWorldToClip) {
     const Mat4& model = r->transform().localToWorldMatrix();
     const Bounds box = r->mesh->bounds().Transformed(model);
     if (!frustum.Intersects(box)) continue;
-    shadowCasters_.push_back({r, model, box, 0, false});
+    shadowCasters_.push_back({r, &r->mesh, model, box, 0, false});
   }
   std::sort(shadowCasters_.begin(), shadowCasters_.end(),
-            [](const Item& a, const Item& b) { return a.renderer->mesh < b.renderer->mesh; });
-  CutRuns(shadowCasters_, shadowCasterRuns_,
-          [](const Item& a, const Item& b) { return a.renderer->mesh == b.renderer->mesh; });
+            [](const Item& a, const Item& b) { return *a.mesh < *b.mesh; });
+  CutRuns(shadowCasters_, shadowCasterRuns_, [](const Item& a, const Item& b) { return *a.mesh == *b.mesh; });
 }
 
 }  // namespace engine

@@ -3,21 +3,24 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
 class Camera;
 class MeshRenderer;
 
-/// What one camera sees this frame: the live renderers inside its view and cull distances, opaque
-/// ones near to far, transparent ones far to near. Opaque renderers that share mesh, material and
-/// shadow reception are gathered into runs, each drawn in one call: a run comes where its nearest
-/// member would, and runs near to far. Plain CPU work, so it is the same headless; the GL renderer
-/// draws from it. Storage is kept between frames.
+/// What one camera sees this frame: the live renderers inside its view and cull distances, each with
+/// the mesh or far version its distance calls for, opaque ones near to far, transparent ones far to
+/// near. Opaque renderers that share mesh, material and shadow reception are gathered into runs, each drawn
+/// in one call: a run comes where its nearest member would, and runs near to far. Plain CPU work, so it is
+/// the same headless; the GL renderer draws from it. Storage is kept between frames.
 class RenderList {
  public:
   struct Item {
     const MeshRenderer* renderer;
+    /// The renderer's mesh, or its far version at this distance.
+    const MeshRef* mesh;
     Mat4 model;
     Bounds worldBounds;
     /// Distance from the camera along its view axis, in metres.

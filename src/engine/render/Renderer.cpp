@@ -274,9 +274,9 @@ void Renderer::DrawItems(const std::vector<RenderList::Item>& items,
   const std::size_t runCount = runs ? runs->size() : items.size();
   for (std::size_t k = 0; k < runCount; ++k) {
     const RenderList::Run run = runs ? (*runs)[k] : RenderList::Run{static_cast<int>(k), 1};
-    const MeshRenderer& r = *items[static_cast<std::size_t>(run.first)].renderer;
-    LitShaders::Program* wanted =
-        ProgramFor(*r.material, items[static_cast<std::size_t>(run.first)].receivesShadows);
+    const RenderList::Item& first = items[static_cast<std::size_t>(run.first)];
+    const MeshRenderer& r = *first.renderer;
+    LitShaders::Program* wanted = ProgramFor(*r.material, first.receivesShadows);
     if (!wanted) continue;
     if (wanted != program) {
       BeginProgram(*wanted);
@@ -287,7 +287,7 @@ void Renderer::DrawItems(const std::vector<RenderList::Item>& items,
       material = r.material.get();
       ApplyMaterial(*program, *material);
     }
-    const GLsizei count = BindInstanced(r.mesh, runStarts_[k]);
+    const GLsizei count = BindInstanced(*first.mesh, runStarts_[k]);
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
     ++stats_.drawCalls;
     stats_.objects += run.count;

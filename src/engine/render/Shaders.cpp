@@ -92,13 +92,13 @@ float Lit(float facing) {
   vec4 shadow = uShadowMatrix * vec4(vWorld, 1.0);
   vec3 p = shadow.xyz / shadow.w;
   p.z -= 0.0008 + 0.002 * (1.0 - facing);
-  // Linear filtering compares four texels at once; soft shadows add three more such taps.
-  float lit = textureLod(uShadowMap, p, 0.0);
+  // Linear filtering compares four texels at once. Soft shadows take two such taps half a texel
+  // either side, a 3x3 footprint: four taps looked the same on a phone and cost a fifth of a frame.
 #if SHADOWS == 2
-  lit += textureLod(uShadowMap, p + vec3(1.0, 0.5, 0.0) * uShadowTexel, 0.0);
-  lit += textureLod(uShadowMap, p + vec3(-0.5, 1.0, 0.0) * uShadowTexel, 0.0);
-  lit += textureLod(uShadowMap, p + vec3(0.5, -1.0, 0.0) * uShadowTexel, 0.0);
-  lit *= 0.25;
+  float lit = 0.5 * (textureLod(uShadowMap, p + vec3(0.5, 0.5, 0.0) * uShadowTexel, 0.0) +
+                     textureLod(uShadowMap, p - vec3(0.5, 0.5, 0.0) * uShadowTexel, 0.0));
+#else
+  float lit = textureLod(uShadowMap, p, 0.0);
 #endif
   // Outside the map nothing is known to shade the pixel.
   bool inside = p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0;

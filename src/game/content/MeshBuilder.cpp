@@ -272,8 +272,8 @@ MeshBuilder& MeshBuilder::Merge(const MeshBuilder& other, const Mat4& pose) {
   return *this;
 }
 
-engine::MeshRef MeshBuilder::Build() const {
-  return std::make_shared<engine::Mesh>(vertices_, indices_);
+engine::MeshRef MeshBuilder::Build(engine::FarMesh far) const {
+  return std::make_shared<engine::Mesh>(vertices_, indices_, std::move(far));
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ class MeshBuilder {
   MeshBuilder& Merge(const MeshBuilder& other, const Mat4& pose = Mat4(1));
 
   bool empty() const { return indices_.empty(); }
-  engine::MeshRef Build() const;
+  /// The mesh, with `far` drawn in its place at a distance.
+  engine::MeshRef Build(engine::FarMesh far = {}) const;
 
  private:
   /// Appends a flat polygon (a fan, corners in order with the outside facing the viewer).

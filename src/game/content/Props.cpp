@@ -1,6 +1,7 @@
 #include "game/content/Props.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -32,6 +33,12 @@ engine::MeshRef OfLength(std::vector<std::pair<float, engine::MeshRef>>& made, f
   made.emplace_back(length, b.Build());
   return made.back().second;
 }
+
+// Where the far versions take over: a coin is some 20 pixels across at 35 m on a phone held
+// upright, a train's nose some 30 at 60 m; the fog has begun to wash both out.
+constexpr float kCoinFarDistance = 35;
+constexpr float kSceneryFarDistance = 50;
+constexpr float kTrainFarDistance = 60;
 }  // namespace
 
 engine::MeshRef Props::TrackBed(float length) {
@@ -81,7 +88,19 @@ engine::MeshRef Props::Train() {
         b.Cylinder(0.16f, 0.1f, 10, Vec4(1, 0.97f, 0.7f, 1), Pose({x, 1.2f, z}, {90, 0, 0}));
       b.Box({2.0f, 0.18f, 0.1f}, P::kBarrierYellow, Pose({0, 0.9f, z}));
     }
-    return b.Build();
+    // From afar: the same colours in plain boxes, the windows one dark band a side.
+    MeshBuilder far;
+    far.Box({1.9f, 0.5f, length - 1}, P::kBlack, Pose({0, 0.55f, 0}));
+    far.Box({2.3f, 1.3f, length}, P::kTrainRed, Pose({0, 1.45f, 0}));
+    far.Box({2.32f, 0.9f, length - 0.4f}, P::kTrainCream, Pose({0, 2.5f, 0}));
+    far.Box({2.34f, 0.6f, length - 3}, P::kWindow, Pose({0, 2.5f, 0}));
+    far.Box({2.3f, 0.35f, length}, P::kTrainRed, Pose({0, 3.05f, 0}));
+    for (float side : {-1.0f, 1.0f}) {
+      const float z = side * (length * 0.5f + 0.02f);
+      far.Box({2.2f, 2.6f, 0.06f}, P::kTrainBlue, Pose({0, 1.95f, z}));
+      far.Box({1.7f, 0.75f, 0.08f}, P::kWindow, Pose({0, 2.6f, z}));
+    }
+    return b.Build({far.Build(), kTrainFarDistance});
   }();
   return mesh;
 }
@@ -157,17 +176,25 @@ engine::MeshRef Props::PowerPole() {
     for (float x : {-1.3f, 1.3f})
       b.Cylinder(0.07f, 0.3f, 6, P::kWhite, Pose({x, 6.4f, 0}));
     b.Box({0.5f, 0.2f, 0.5f}, Shade(P::kConcrete, 0.8f), Pose({0, 0.1f, 0}));
-    return b.Build();
+    MeshBuilder far;
+    far.Box({0.26f, 7, 0.26f}, P::kPole, Pose({0, 3.5f, 0}));
+    far.Box({3, 0.16f, 0.16f}, P::kPole, Pose({0, 6.6f, 0}));
+    return b.Build({far.Build(), kSceneryFarDistance});
   }();
   return mesh;
 }
 
 engine::MeshRef Props::Coin() {
   static const engine::MeshRef mesh = [] {
+    // A twelve-sided rim with a darker face on either side: dozens are in sight at once. From
+    // afar, a plain eight-sided one.
     MeshBuilder b;
-    b.Cylinder(0.4f, 0.1f, 16, P::kGold, Pose({0, 0, 0}, {90, 0, 0}));
-    b.Cylinder(0.26f, 0.13f, 16, P::kGoldDark, Pose({0, 0, 0}, {90, 0, 0}));
-    return b.Build();
+    b.Cylinder(0.4f, 0.1f, 12, P::kGold, Pose({0, 0, 0}, {90, 0, 0}));
+    b.Disc(0.26f, 12, P::kGoldDark, Pose({0, 0, 0.051f}, {90, 0, 0}));
+    b.Disc(0.26f, 12, P::kGoldDark, Pose({0, 0, -0.051f}, {-90, 0, 0}));
+    MeshBuilder far;
+    far.Cylinder(0.4f, 0.1f, 8, P::kGold, Pose({0, 0, 0}, {90, 0, 0}));
+    return b.Build({far.Build(), kCoinFarDistance});
   }();
   return mesh;
 }
@@ -311,13 +338,18 @@ engine::MeshRef Props::SideWall(float length) {
 }
 
 engine::MeshRef Props::Building(int floors) {
+  // One mesh per height, shared by every block of that height so that they are drawn together.
+  static std::array<engine::MeshRef, 12> meshes;
+  floors = std::clamp(floors, 1, 12);
+  engine::MeshRef& mesh = meshes[static_cast<std::size_t>(floors - 1)];
+  if (mesh) return mesh;
   MeshBuilder b;
-  floors = std::max(1, std::min(floors, 12));
   const float h = 3.0f * static_cast<float>(floors);
   b.Box({10, h, 10}, P::kWhite, Pose({0, h * 0.5f, 0}));
   b.Box({10.4f, 0.4f, 10.4f}, Shade(P::kConcrete, 0.7f), Pose({0, h + 0.2f, 0}));
   b.Box({1.5f, 1.2f, 1.5f}, Shade(P::kConcrete, 0.6f), Pose({2, h + 1, 2}));
-  return b.Build();
+  mesh = b.Build();
+  return mesh;
 }
 
 engine::MeshRef Props::Tree() {
@@ -326,7 +358,10 @@ engine::MeshRef Props::Tree() {
     b.Cylinder(0.25f, 2, 6, P::kSleeper, Pose({0, 1, 0}));
     b.Sphere(1.6f, 4, 7, P::kGrass, Pose({0, 3.2f, 0}));
     b.Sphere(1.1f, 3, 6, engine::Vec4(0.34f, 0.58f, 0.26f, 1), Pose({0.6f, 4.3f, 0.2f}));
-    return b.Build();
+    MeshBuilder far;
+    far.Box({0.45f, 2, 0.45f}, P::kSleeper, Pose({0, 1, 0}));
+    far.Sphere(1.75f, 3, 6, P::kGrass, Pose({0.15f, 3.5f, 0.05f}));
+    return b.Build({far.Build(), kSceneryFarDistance});
   }();
   return mesh;
 }

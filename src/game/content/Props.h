@@ -25,7 +25,7 @@ class Props {
   static engine::MeshRef Bridge();
   /// A catenary pole 7 m tall with a cross arm.
   static engine::MeshRef PowerPole();
-  /// A gold coin, 0.8 m across, facing +z; pivot at its centre.
+  /// A gold coin, 0.8 m across, facing +z; pivot at its centre. 64 triangles.
   static engine::MeshRef Coin();
   /// The power-ups, about 1 m tall, pivot at their centre: each its own shape and colour.
   static engine::MeshRef Magnet();

@@ -1,8 +1,11 @@
 #include "game/scenes/YardScenery.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -17,11 +20,20 @@ using engine::Vec3;
 namespace {
 
 /// Scenery whose shadow would fall only on itself or out of sight: leaving it out of the shadow map
-/// halves the shadow pass, the dearest part of a frame on a software renderer.
+/// spares the shadow pass.
 GameObject& PlaceUnshadowed(engine::Scene& scene, const char* name, engine::MeshRef mesh,
                             engine::MaterialRef material, Vec3 position, engine::Transform* parent) {
   GameObject& go = Place(scene, name, std::move(mesh), std::move(material), position, Vec3(0), parent);
   go.GetComponent<engine::MeshRenderer>()->castShadows = false;
+  return go;
+}
+
+/// Scenery beyond the walls: no shadow reaches it (the walls' own fall short of it), and on a software
+/// renderer the shadow test is the dearest part of a pixel.
+GameObject& PlaceBeyondWalls(engine::Scene& scene, const char* name, engine::MeshRef mesh,
+                             engine::MaterialRef material, Vec3 position, engine::Transform* parent) {
+  GameObject& go = PlaceUnshadowed(scene, name, std::move(mesh), std::move(material), position, parent);
+  go.GetComponent<engine::MeshRenderer>()->receiveShadows = false;
   return go;
 }
 
@@ -49,14 +61,16 @@ void BuildStretch(engine::Scene& scene, float startZ, int variant, engine::Trans
           Vec3(0), parent);
     for (int i = 0; i < spots; ++i) {
       const float z = startZ + 16 + 16.0f * static_cast<float>(i);
-      PlaceUnshadowed(scene, "building", Props::Building(2 + (i * 3 + variant + (side > 0 ? 1 : 0)) % 4),
-                      ContentMaterials::Buildings(), {side * 12.5f, 0, z}, parent);
-      PlaceUnshadowed(scene, "tree", Props::Tree(), ContentMaterials::Forest(), {side * 7.2f, 0, z + 8},
-                      parent);
+      PlaceBeyondWalls(scene, "building", Props::Building(2 + (i * 3 + variant + (side > 0 ? 1 : 0)) % 4),
+                       ContentMaterials::Buildings(), {side * 12.5f, 0, z}, parent);
+      PlaceBeyondWalls(scene, "tree", Props::Tree(), ContentMaterials::Forest(), {side * 7.2f, 0, z + 8},
+                       parent)
+          .layer = kDetailLayer;
     }
     for (int i = 0; 14 + 20.0f * static_cast<float>(i) < length; ++i) {
       Place(scene, "powerpoles", Props::PowerPole(), ContentMaterials::Plain(),
-            {side * 4.3f, 0, startZ + 14 + 20.0f * static_cast<float>(i)}, Vec3(0), parent);
+            {side * 4.3f, 0, startZ + 14 + 20.0f * static_cast<float>(i)}, Vec3(0), parent)
+          .layer = kDetailLayer;
     }
   }
 }
@@ -76,6 +90,13 @@ void BuildDaylight(engine::Scene& scene) {
   light.color = {1.0f, 0.96f, 0.86f};
   light.intensity = 0.95f;
   light.shadowStrength = 0.85f;
+}
+
+void SetViewDistances(engine::Camera& camera) {
+  camera.layerCullDistances[kPickupLayer] = 80;
+  camera.layerCullDistances[kDetailLayer] = 120;
+  if (engine::RenderSettings::fog && engine::RenderSettings::fogEndDistance > 0)
+    camera.farClipPlane = std::min(camera.farClipPlane, engine::RenderSettings::fogEndDistance + 5);
 }
 
 }  // namespace game::yard
