@@ -215,6 +215,7 @@ void SetShadows(bool on) {
 void ReportDrawing(benchmark::State& state, const Session& s) {
   const engine::Renderer::Stats& stats = s.loop->renderer().stats();
   state.counters["draws"] = stats.drawCalls;
+  state.counters["objects"] = stats.objects;
   state.counters["tris"] = stats.triangles;
   state.counters["shadowTris"] = stats.shadowTriangles;
 }

@@ -26,55 +26,60 @@ uniform vec2 uTexScale;
 uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-#ifndef UNLIT
+#ifdef UNLIT
+out vec4 vColor;
+#else
+// Few values pass to the pixels: each costs set-up work per triangle and per pixel.
+out vec4 vShade;             // the colour in ambient light (and the sun's, without a shadow test); alpha
 out vec3 vWorld;
-out vec3 vLight;             // ambient light, plus the sun's when there is no shadow test
 #if SHADOWS
-out vec4 vSun;               // the sun's light (rgb) and the cosine of its angle (a)
+out vec4 vSun;               // the colour in the sun's light; the cosine of the sun's angle
 #endif
 #endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vec4 color = uColor * aColor;
+#ifdef TEXTURED
+  vUv = aUv * uTexScale;
+#endif
+#ifdef UNLIT
+  vColor = color;
+#else
   // The cofactor matrix: the inverse transpose times the determinant, whose size normalize()
   // removes and whose sign (a mirrored object) is taken out here.
   mat3 m = mat3(model);
   mat3 normalMatrix = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   normalMatrix *= sign(dot(m[0], normalMatrix[0]));
-  vec4 world = model * vec4(aPosition, 1.0);
-  vColor = uColor * aColor;
-#ifdef TEXTURED
-  vUv = aUv * uTexScale;
-#endif
-#ifndef UNLIT
-  vWorld = world.xyz;
   vec3 n = normalize(normalMatrix * aNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
   // Sky light from above, a little less bounced up from the ground.
   vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
 #if SHADOWS
-  vLight = ambient;
-  vSun = vec4(uLightColor * diffuse, diffuse);
+  vShade = vec4(color.rgb * ambient, color.a);
+  vSun = vec4(color.rgb * uLightColor * diffuse, diffuse);
 #else
-  vLight = ambient + uLightColor * diffuse;
+  vShade = vec4(color.rgb * (ambient + uLightColor * diffuse), color.a);
 #endif
+  vWorld = world.xyz;
 #endif
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kLitFragment = R"(
-in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-#ifndef UNLIT
+#ifdef UNLIT
+in vec4 vColor;
+#else
+in vec4 vShade;
 in vec3 vWorld;
-in vec3 vLight;
 uniform vec3 uEmission;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
@@ -87,8 +92,6 @@ uniform float uShadowTexel;
 uniform float uShadowStrength;
 
 float Lit(float facing) {
-  // Projected per pixel rather than passed from the vertices: on a software renderer every value
-  // passed costs set-up work per triangle on the drawing thread, while pixels are shaded in parallel.
   vec4 shadow = uShadowMatrix * vec4(vWorld, 1.0);
   vec3 p = shadow.xyz / shadow.w;
   p.z -= 0.0008 + 0.002 * (1.0 - facing);
@@ -109,21 +112,21 @@ float Lit(float facing) {
 out vec4 fragColor;
 
 void main() {
-  vec4 base = vColor;
 #ifdef TEXTURED
-  base *= texture(uTexture, vUv);
+  vec4 surface = texture(uTexture, vUv);
+#else
+  vec4 surface = vec4(1.0);
 #endif
 #ifdef UNLIT
-  fragColor = base;
+  fragColor = vColor * surface;
 #else
+  vec3 rgb = vShade.rgb;
 #if SHADOWS
-  vec3 light = vLight + vSun.rgb * Lit(vSun.a);
-#else
-  vec3 light = vLight;
+  rgb += vSun.rgb * Lit(vSun.a);
 #endif
-  vec3 rgb = base.rgb * light + uEmission;
+  rgb = rgb * surface.rgb + uEmission;
   float f = clamp((length(uEye - vWorld) - uFog.x) * uFog.y, 0.0, 1.0);
-  fragColor = vec4(mix(rgb, uFogColor, f), base.a);
+  fragColor = vec4(mix(rgb, uFogColor, f), vShade.a * surface.a);
 #endif
 }
 )";
