@@ -155,23 +155,23 @@ engine::TextureRef EnvironmentTextures::Track() {
         // Stones: soft blotches of two sizes, so that no texel square shows up close.
         const float u = static_cast<float>(x);
         const float v = static_cast<float>(y);
-        const float stones = 0.72f + 0.2f * ValueNoise(u / 2, v / 2, kAcross / 2, kAlong / 2, 61) +
+        const float stones = 0.78f + 0.16f * ValueNoise(u / 2, v / 2, kAcross / 2, kAlong / 2, 61) +
                              0.12f * ValueNoise(u / 8, v / 8, kAcross / 8, kAlong / 8, 62);
-        const Vec3 gravel = Vec3(0.55f, 0.51f, 0.47f) * stones;
+        const Vec3 gravel = Vec3(0.60f, 0.56f, 0.51f) * stones;
         const bool onSleeper = std::abs(across) <= 1.05f;
-        if (!onSleeper || std::abs(offset) > 0.18f) {
+        if (!onSleeper || std::abs(offset) > 0.2f) {
           // The gap just beyond a sleeper lies in its shadow.
-          const bool behind = onSleeper && offset > 0.18f && offset < 0.25f;
+          const bool behind = onSleeper && offset > 0.2f && offset < 0.27f;
           return behind ? gravel * 0.6f : gravel;
         }
         // Plates under the rails, then wood with its grain along the sleeper. The near edge is the
         // sleeper's face towards the runner, in light; the far edge is darker.
-        if (std::abs(std::abs(across) - 0.75f) < 0.14f && std::abs(offset) < 0.15f)
+        if (std::abs(std::abs(across) - 0.75f) < 0.14f && std::abs(offset) < 0.16f)
           return Vec3(0.30f, 0.30f, 0.33f);
         const float grain =
             0.84f + 0.16f * ValueNoise(u / 16, v / 2, kAcross / 16, kAlong / 2, 63u + sleeper);
-        const float edge = offset < -0.13f ? 1.15f : offset > 0.14f ? 0.72f : 1.0f;
-        return Vec3(0.42f, 0.26f, 0.16f) * grain * edge;
+        const float edge = offset < -0.13f ? 1.15f : offset > 0.16f ? 0.72f : 1.0f;
+        return Vec3(0.48f, 0.31f, 0.19f) * grain * edge;
       },
       kAcross, kAlong);
   return texture;
