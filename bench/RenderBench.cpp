@@ -3,17 +3,16 @@
 // build/bench/render_bench); without a display it uses SDL's offscreen driver. Both render with Mesa's
 // software rasteriser (llvmpipe). Not part of the CTest run.
 //
-// The play cases start a run with Return through the input queue and draw some seconds of it. The
-// "filled" ones add a stand-in for what the track blocks will carry (trains, barriers, bridges, rows
-// of spinning coins, pickups with halos) to every block of the yard, drawn only (no colliders), so
-// the yard's drawing cost can be measured ahead of the blocks themselves. BENCH_SHOTS=DIR writes one
-// PNG per play case after its warm-up.
+// The play cases start a run with Return through the input queue, wait until it is up to pace and
+// draw five seconds of it: the recycled track with its groups, coins, pickups and trains coming at
+// the runner. The bench keeps the runner out of harm's way (its colliders off, held at its running
+// height), so that a hit does not end the run; it collects nothing either. BENCH_SHOTS=DIR writes
+// one PNG per play case before its timed frames.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -21,32 +20,26 @@
 
 #include "AllocationCounter.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
-#include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
-#include "game/content/ContentMaterials.h"
-#include "game/content/MeshBuilder.h"
-#include "game/content/Palette.h"
-#include "game/content/Props.h"
-#include "game/content/Spinner.h"
 #include "game/runner/Playermuving.h"
 #include "game/scenes/BuildList.h"
-#include "game/scenes/YardScenery.h"
 #include "game/scenes/mainlv/MainlvScene.h"
 #include "game/track/YardGeometry.h"
+#include "game/ui/StoredKeys.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using engine::Vec3;
 
 constexpr double kFrame = 1.0 / 60;
 /// Frames drawn in each play case: five seconds of the run.
@@ -64,69 +57,6 @@ double ThreadSeconds() {
 /// less sensitive to a busy machine than its wall time.
 double ProcessSeconds() {
   return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-}
-
-// --- The stand-in for the blocks' contents --------------------------------------------------------
-
-void StandInCoin(engine::Scene& scene, Vec3 at) {
-  engine::GameObject& coin =
-      game::yard::Place(scene, "coin", game::Props::Coin(), game::ContentMaterials::Coin(), at);
-  coin.tag = "coin";
-  coin.layer = game::yard::kPickupLayer;
-  coin.AddComponent<game::Spinner>();
-}
-
-void StandInPickup(engine::Scene& scene, engine::MeshRef mesh, engine::Vec4 color, Vec3 at) {
-  engine::GameObject& item =
-      game::yard::Place(scene, "pickup", std::move(mesh), game::ContentMaterials::Glowing(), at);
-  item.layer = game::yard::kPickupLayer;
-  item.AddComponent<game::Spinner>().degreesPerSecond = Vec3(0, 0, 50);
-  static const engine::MeshRef halo = [] {
-    game::MeshBuilder b;
-    b.Disc(0.65f, 16, engine::Vec4(1));
-    return b.Build();
-  }();
-  game::yard::Place(scene, "halo", halo, game::ContentMaterials::Halo(color), {at.x, 0.42f, at.z});
-}
-
-/// One block's worth, varied by `block`: a train in one lane, one of each barrier, a bridge on every
-/// other block, a row of ten coins, an eight-coin jump arc, five coins on the train's roof and a pickup.
-void StandInBlock(engine::Scene& scene, float z0, int block) {
-  using game::yard::kLanes;
-  using P = game::Palette;
-  const auto lane = [&](int k) { return kLanes[(block + k) % 3]; };
-  game::yard::Place(scene, "train", game::Props::Train(), game::ContentMaterials::Plain(),
-                    {lane(0), 0, z0 + 50});
-  game::yard::Place(scene, "barrier", game::Props::SmallBarrier(), game::ContentMaterials::Plain(),
-                    {lane(1), 0, z0 + 20});
-  game::yard::Place(scene, "barrier", game::Props::BigBarrier(), game::ContentMaterials::Plain(),
-                    {lane(2), 0, z0 + 34});
-  game::yard::Place(scene, "barrier", game::Props::HighBarrier(), game::ContentMaterials::Plain(),
-                    {lane(1), 0, z0 + 66});
-  if (block % 2 == 0)
-    game::yard::Place(scene, "bridge", game::Props::Bridge(), game::ContentMaterials::Plain(),
-                      {0, 0, z0 + 74});
-  for (int i = 0; i < 10; ++i)
-    StandInCoin(scene, {lane(2), 0.9f, z0 + 2 + 2.0f * static_cast<float>(i)});
-  for (int k = 0; k < 8; ++k) {
-    const float y = 0.9f + 2.6f * std::sin(3.14159f * static_cast<float>(k) / 7.0f);
-    StandInCoin(scene, {lane(1), y, z0 + 14 + 1.6f * static_cast<float>(k)});
-  }
-  for (int i = 0; i < 5; ++i)
-    StandInCoin(scene, {lane(0), 3.9f, z0 + 42 + 4.0f * static_cast<float>(i)});
-  const engine::MeshRef pickups[] = {game::Props::Magnet(), game::Props::Jetpack(), game::Props::Sneakers(),
-                                     game::Props::DoubleCoins()};
-  const engine::Vec4 hues[] = {P::kMagnetRed, P::kJetOrange, P::kSneakerGreen, P::kDoublePurple};
-  StandInPickup(scene, pickups[block % 4], hues[block % 4], {lane(2), 1.1f, z0 + 40});
-}
-
-/// The play scene with the stand-in over every block of its yard, drawn to the yard's view distances.
-void BuildFilledMainlv(engine::Scene& scene) {
-  game::BuildMainlv(scene);
-  if (engine::Camera* camera = engine::Camera::main()) game::yard::SetViewDistances(*camera);
-  constexpr int kBlocks = 48;
-  for (int i = 0; i < kBlocks; ++i)
-    StandInBlock(scene, 20 + static_cast<float>(i) * game::yard::kBlockLength, i);
 }
 
 // --- Window and runtime ---------------------------------------------------------------------------
@@ -147,7 +77,24 @@ engine::Window* TheWindow() {
   return window.get();
 }
 
-enum class Case { Showcase, Play, FilledPlay };
+enum class Case { Showcase, Play };
+
+/// Holds a playing runner at its running height with its colliders off: nothing can hit it.
+void KeepOutOfHarm() {
+  game::Playermuving* runner = game::Playermuving::player.get();
+  if (!runner || !game::Playermuving::isplay) return;
+  for (engine::Collider* collider : runner->gameObject().GetComponentsInChildren<engine::Collider>())
+    collider->SetEnabled(false);
+  runner->rb->SetUseGravity(false);
+  engine::Vec3 p = runner->transform().position();
+  if (p.y != game::yard::kRunnerStartY) {
+    p.y = game::yard::kRunnerStartY;
+    runner->transform().SetPosition(p);
+    engine::Vec3 v = runner->rb->velocity();
+    v.y = 0;
+    runner->rb->SetVelocity(v);
+  }
+}
 
 /// The scene of one case in the window; only one runtime lives at a time, so a new case ends the last.
 struct Session {
@@ -155,8 +102,14 @@ struct Session {
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<engine::WindowLoop> loop;
 
-  void Frame() {
+  /// The runtime's frame.
+  void Step() {
+    if (kind == Case::Play) KeepOutOfHarm();
     runtime->RunFrame(kFrame);
+  }
+  /// A whole frame, drawn and finished.
+  void Frame() {
+    Step();
     loop->Render();
     TheWindow()->Swap();
     glFinish();
@@ -185,26 +138,32 @@ Session* Enter(Case kind) {
   engine::StaticState::ResetAll();
   engine::RuntimeSettings settings;
   settings.buildList = game::BuildList();
-  if (kind == Case::FilledPlay) settings.buildList.push_back({"mainlv-filled", BuildFilledMainlv});
   settings.dataPath = std::filesystem::temp_directory_path() / "switchyard-render-bench";
+  std::filesystem::remove_all(settings.dataPath);
   settings.screenWidth = window->pixelWidth();
   settings.screenHeight = window->pixelHeight();
   auto s = std::make_unique<Session>();
   s->kind = kind;
   s->runtime = std::make_unique<engine::Runtime>(std::move(settings));
-  const char* scene = kind == Case::Showcase ? "showcase" : kind == Case::Play ? "mainlv" : "mainlv-filled";
-  s->runtime->LoadFirstScene(s->runtime->sceneManager().IndexOf(scene));
+  // A player who has seen the first run: no tutorial.
+  s->runtime->store().SetInt(game::storedkey::hd, 1);
+  s->runtime->LoadFirstScene(
+      s->runtime->sceneManager().IndexOf(kind == Case::Showcase ? "showcase" : game::kMainlvSceneName));
   s->loop = std::make_unique<engine::WindowLoop>(*s->runtime, *window);
   session = std::move(s);
-  if (kind != Case::Showcase) {
-    // Start the run as a player does, then let it get going (and the GPU copies be made).
-    session->Frame();
+  if (kind == Case::Play) {
+    // Past the start build (six seconds); then start the run as a player does and go through the
+    // opening until the ramp has brought the pace up (at most ten seconds).
+    for (int i = 0; i < 360; ++i)
+      session->Step();
     Press(engine::Key::Return);
-    session->Frame();
+    session->Step();
     Release(engine::Key::Return);
+    for (int i = 0; i < 600 && game::Playermuving::speedmuving <= 15; ++i)
+      session->Step();
   }
   for (int i = 0; i < 60; ++i)
-    session->Frame();
+    session->Frame();  // lists grow, GPU copies are made
   return session.get();
 }
 
@@ -223,7 +182,7 @@ void ReportDrawing(benchmark::State& state, const Session& s) {
 void WriteShot(const std::string& name, bool shadows, Session& s) {
   const char* folder = std::getenv("BENCH_SHOTS");
   if (!folder) return;
-  s.runtime->RunFrame(kFrame);
+  s.Step();
   s.loop->Render();
   engine::Window& w = *TheWindow();
   const std::string file = name + (shadows ? "-shadows" : "-noshadows") + ".png";
@@ -247,7 +206,7 @@ void FrameCpu(benchmark::State& state, Case kind) {
   for (auto _ : state) {
     const double threadStart = ThreadSeconds();
     const auto start = Clock::now();
-    s->runtime->RunFrame(kFrame);
+    s->Step();
     const auto ran = Clock::now();
     s->loop->Render();
     const auto issued = Clock::now();
@@ -277,7 +236,7 @@ void FrameFull(benchmark::State& state, Case kind) {
   SetShadows(state.range(0) != 0);
   for (int i = 0; i < 10; ++i)
     s->Frame();
-  if (kind != Case::Showcase) WriteShot(kind == Case::Play ? "play" : "filled-play", state.range(0) != 0, *s);
+  if (kind == Case::Play) WriteShot("play", state.range(0) != 0, *s);
   std::vector<double> frames;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
   int playing = 0;
@@ -297,8 +256,8 @@ void FrameFull(benchmark::State& state, Case kind) {
     state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
     state.counters["worst_ms"] = frames.back() * 1e3;
   }
-  if (kind != Case::Showcase) {
-    // Share of the frames in which the run was being played (a hit ends it).
+  if (kind == Case::Play) {
+    // Share of the frames in which the run was being played.
     state.counters["playing"] = static_cast<double>(playing) / static_cast<double>(state.iterations());
     if (const game::Playermuving* runner = game::Playermuving::player.get())
       state.counters["runnerZ"] = runner->transform().position().z;
@@ -326,7 +285,7 @@ BENCHMARK(BM_ShowcaseFrameFull)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The play scene as its builders make it, in a run.
+// The play scene in a run.
 void BM_PlayFrameFull(benchmark::State& state) {
   FrameFull(state, Case::Play);
 }
@@ -338,22 +297,10 @@ BENCHMARK(BM_PlayFrameFull)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The play scene with the stand-in for the blocks' contents, in a run.
-void BM_FilledPlayFrameFull(benchmark::State& state) {
-  FrameFull(state, Case::FilledPlay);
+void BM_PlayFrameCpu(benchmark::State& state) {
+  FrameCpu(state, Case::Play);
 }
-BENCHMARK(BM_FilledPlayFrameFull)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgName("shadows")
-    ->Iterations(kPlayFrames)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-void BM_FilledPlayFrameCpu(benchmark::State& state) {
-  FrameCpu(state, Case::FilledPlay);
-}
-BENCHMARK(BM_FilledPlayFrameCpu)
+BENCHMARK(BM_PlayFrameCpu)
     ->Arg(1)
     ->Arg(0)
     ->ArgName("shadows")

@@ -118,7 +118,7 @@ void Renderer::Render(int width, int height) {
 
   glDisable(GL_BLEND);
   UploadInstances(list_.opaque(), list_.opaqueRuns());
-  DrawItems(list_.opaque(), &list_.opaqueRuns());
+  DrawItems(list_.opaque(), list_.opaqueRuns());
   if (camera->clear == Camera::Clear::Sky) DrawSky();
 
   glEnable(GL_BLEND);
@@ -128,7 +128,7 @@ void Renderer::Render(int width, int height) {
   for (int i = 0; i < static_cast<int>(list_.transparent().size()); ++i)
     singleRuns_.push_back({i, 1});
   UploadInstances(list_.transparent(), singleRuns_);
-  DrawItems(list_.transparent(), nullptr);
+  DrawItems(list_.transparent(), singleRuns_);
 
   DrawParticles(*camera, f.viewProj);
   glDepthMask(GL_TRUE);
@@ -268,12 +268,11 @@ void Renderer::ApplyMaterial(const LitShaders::Program& p, const Material& m) {
 }
 
 void Renderer::DrawItems(const std::vector<RenderList::Item>& items,
-                         const std::vector<RenderList::Run>* runs) {
+                         const std::vector<RenderList::Run>& runs) {
   LitShaders::Program* program = nullptr;
   const Material* material = nullptr;
-  const std::size_t runCount = runs ? runs->size() : items.size();
-  for (std::size_t k = 0; k < runCount; ++k) {
-    const RenderList::Run run = runs ? (*runs)[k] : RenderList::Run{static_cast<int>(k), 1};
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const RenderList::Run& run = runs[k];
     const RenderList::Item& first = items[static_cast<std::size_t>(run.first)];
     const MeshRenderer& r = *first.renderer;
     LitShaders::Program* wanted = ProgramFor(*r.material, first.receivesShadows);

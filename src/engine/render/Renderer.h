@@ -68,8 +68,8 @@ class Renderer {
   bool AimShadows(const Camera& camera);
   void DrawShadowPass();
   void DrawSky();
-  /// `runs` of `items`; a null `runs` draws every item on its own (transparent ones, in order).
-  void DrawItems(const std::vector<RenderList::Item>& items, const std::vector<RenderList::Run>* runs);
+  /// `runs` of `items`, whose model matrices UploadInstances has just sent, one call per run.
+  void DrawItems(const std::vector<RenderList::Item>& items, const std::vector<RenderList::Run>& runs);
   /// The lit program for `material`; null when it does not build.
   LitShaders::Program* ProgramFor(const Material& material, bool receiveShadows);
   /// Makes `program` current, with this frame's values.
@@ -101,6 +101,7 @@ class Renderer {
   GLsizeiptr instanceCapacity_ = 0;
   std::vector<Mat4> instances_;
   std::vector<int> runStarts_;
+  /// The transparent items one to a run: they are drawn in their order, far to near.
   std::vector<RenderList::Run> singleRuns_;
   FrameValues frameValues_;
   int shadowMode_ = 0;
