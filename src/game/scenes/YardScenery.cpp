@@ -1,16 +1,14 @@
 #include "game/scenes/YardScenery.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/content/ContentMaterials.h"
 #include "game/content/Props.h"
+#include "game/content/ViewDistances.h"
 
 namespace game::yard {
 
@@ -65,12 +63,12 @@ void BuildStretch(engine::Scene& scene, float startZ, int variant, engine::Trans
                        ContentMaterials::Buildings(), {side * 12.5f, 0, z}, parent);
       PlaceBeyondWalls(scene, "tree", Props::Tree(), ContentMaterials::Forest(), {side * 7.2f, 0, z + 8},
                        parent)
-          .layer = kDetailLayer;
+          .layer = ViewDistances::kDetailLayer;
     }
     for (int i = 0; 14 + 20.0f * static_cast<float>(i) < length; ++i) {
       Place(scene, "powerpoles", Props::PowerPole(), ContentMaterials::Plain(),
             {side * 4.3f, 0, startZ + 14 + 20.0f * static_cast<float>(i)}, Vec3(0), parent)
-          .layer = kDetailLayer;
+          .layer = ViewDistances::kDetailLayer;
     }
   }
 }
@@ -90,13 +88,6 @@ void BuildDaylight(engine::Scene& scene) {
   light.color = {1.0f, 0.96f, 0.86f};
   light.intensity = 0.95f;
   light.shadowStrength = 0.85f;
-}
-
-void SetViewDistances(engine::Camera& camera) {
-  camera.layerCullDistances[kPickupLayer] = 80;
-  camera.layerCullDistances[kDetailLayer] = 120;
-  if (engine::RenderSettings::fog && engine::RenderSettings::fogEndDistance > 0)
-    camera.farClipPlane = std::min(camera.farClipPlane, engine::RenderSettings::fogEndDistance + 5);
 }
 
 }  // namespace game::yard

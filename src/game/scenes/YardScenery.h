@@ -5,7 +5,6 @@
 #include "game/track/YardGeometry.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 class Scene;
 class Transform;
@@ -29,16 +28,6 @@ void BuildStretch(engine::Scene& scene, float startZ, int variant = 0, engine::T
 
 /// Daylight: sky, fog and a sun casting shadows.
 void BuildDaylight(engine::Scene& scene);
-
-/// Layers of the yard's small things, which the camera stops drawing short of its far plane (layer
-/// 10 is the camera rig's own).
-inline constexpr int kPickupLayer = 8;  ///< coins and power-ups
-inline constexpr int kDetailLayer = 9;  ///< power poles and trees
-
-/// How far the yard is drawn: coins and power-ups to 80 m, poles and trees to 120 m, and nothing
-/// beyond the end of the fog (see BuildDaylight), where everything has the sky's colour. For a camera
-/// already set up; the other layers' distances are left as they are.
-void SetViewDistances(engine::Camera& camera);
 
 }  // namespace yard
 }  // namespace game
