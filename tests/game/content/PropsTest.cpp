@@ -28,6 +28,25 @@ TEST(Props, FarVersionsAreCheaperAndFillTheSameSpace) {
   }
 }
 
+// The yard's long pieces are built to the length asked for, from their pivot on, not squeezed (a
+// squeezed piece squeezes its painted sleepers and bricks too), and shared per length.
+TEST(Props, LongPiecesComeInTheLengthAskedFor) {
+  const std::pair<const char*, engine::MeshRef (*)(float)> pieces[] = {
+      {"track bed", Props::TrackBed},
+      {"rails", Props::Rails},
+      {"side wall", Props::SideWall},
+      {"ground", Props::Ground},
+  };
+  for (const auto& [name, piece] : pieces) {
+    for (float length : {80.0f, 40.0f}) {
+      const engine::Bounds& b = piece(length)->bounds();
+      EXPECT_FLOAT_EQ(b.min.z, 0) << name << ", " << length;
+      EXPECT_FLOAT_EQ(b.max.z, length) << name << ", " << length;
+    }
+    EXPECT_EQ(piece(40), piece(40)) << name;
+  }
+}
+
 // Every building of one height is the same mesh, so that they are drawn together.
 TEST(Props, BuildingsOfOneHeightShareTheirMesh) {
   EXPECT_EQ(Props::Building(3), Props::Building(3));
