@@ -9,7 +9,7 @@
 // height), so that a hit does not end the run; it collects nothing either. BENCH_SHOTS=DIR writes
 // one PNG per play case before its timed frames.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,9 @@
 #pragma once
-#include <epoxy/gl.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/Gl.h"
 #include "engine/render/GlShader.h"
 
 namespace engine {
