@@ -9,9 +9,10 @@ namespace engine {
 /// How a surface looks. Shared by many renderers; change a shared material and all of them change.
 struct Material {
   enum class Shading {
-    Flat,    ///< one normal per triangle: the faceted low-poly look
-    Smooth,  ///< vertex normals interpolated
-    Unlit,   ///< colour only, no light, shadow or fog (effects, sky props)
+    /// Lit by the mesh's normals, at the corners: MeshBuilder gives every face its own normal, which
+    /// makes the faceted low-poly look.
+    Flat,
+    Unlit,  ///< colour only, no light, shadow or fog (effects, sky props)
   };
 
   /// Display RGB (0 to 1) and alpha; an alpha below 1 draws the object with the transparent ones.
