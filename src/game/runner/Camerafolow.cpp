@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/content/ViewDistances.h"
 #include "game/runner/Perencamera.h"
 #include "game/runner/Playermuving.h"
 #include "game/track/Manageritem.h"
@@ -24,6 +25,8 @@ void Camerafolow::Start() {
   if (auto* camera = GetComponent<engine::Camera>()) {
     camera->layerCullDistances.fill(0);
     camera->layerCullDistances[10] = 15;
+    // The yard's own layers (pickups, small scenery) and the far plane at the end of the fog.
+    ViewDistances::Apply(*camera);
   }
 }
 

@@ -85,9 +85,12 @@ engine::Prefab BigBarrier(int variant) {
     Model(root, Props::BigBarrier(), ContentMaterials::Plain(), {0, GroundBelow(kBigY), 0});
     if (variant == 0) {
       // The one held back until level 3: a second bar lower down leaves less room to roll under.
-      MeshBuilder bar;
-      bar.Box({2.0f, 0.16f, 0.12f}, Palette::kBarrierRed, Pose({0, 1.3f, 0.02f}));
-      Model(root, bar.Build(), ContentMaterials::Plain(), {0, GroundBelow(kBigY), 0}, Vec3(0), "lowbar");
+      static const engine::MeshRef lowBar = [] {
+        MeshBuilder bar;
+        bar.Box({2.0f, 0.16f, 0.12f}, Palette::kBarrierRed, Pose({0, 1.3f, 0.02f}));
+        return bar.Build();
+      }();
+      Model(root, lowBar, ContentMaterials::Plain(), {0, GroundBelow(kBigY), 0}, Vec3(0), "lowbar");
     }
     // A bar at head height on two posts: rolled under or jumped over.
     const float bottom = variant == 0 ? 1.22f : 1.4f;
@@ -145,13 +148,17 @@ engine::Prefab Bridge(const char* name, float towerX) {
   prefab.build = [towerX](GameObject& root) {
     const float ground = GroundBelow(kBridgeY);
     Model(root, Props::Bridge(), ContentMaterials::Plain(), {0, ground, 0});
-    MeshBuilder tower;
-    tower.Box({2.2f, 4.5f, 2.4f}, Palette::kConcrete, Pose({0, 2.25f, 0}));
-    for (int i = 0; i < 6; ++i) {
-      tower.Box({2.24f, 0.1f, 2.44f}, Palette::kBrick, Pose({0, 0.4f + 0.7f * static_cast<float>(i), 0}));
-    }
-    tower.Box({2.24f, 0.7f, 0.1f}, Palette::kBarrierYellow, Pose({0, 1.0f, -1.22f}));
-    Model(root, tower.Build(), ContentMaterials::Plain(), {towerX, ground, 0}, Vec3(0), "tower");
+    static const engine::MeshRef towerMesh = [] {
+      MeshBuilder tower;
+      tower.Box({2.2f, 4.5f, 2.4f}, Palette::kConcrete, Pose({0, 2.25f, 0}));
+      for (int i = 0; i < 6; ++i) {
+        tower.Box({2.24f, 0.1f, 2.44f}, Palette::kBrick, Pose({0, 0.4f + 0.7f * static_cast<float>(i), 0}));
+      }
+      tower.Box({2.24f, 0.7f, 0.1f}, Palette::kBarrierYellow, Pose({0, 1.0f, -1.22f}));
+      return tower.Build();
+    }();
+    Model(root, towerMesh, ContentMaterials::Plain(), {towerX, ground, 0}, Vec3(0), "tower");
+
     const float height = 4.5f;
     TaggedBox(root, "front", "die", {towerX, ground + height / 2, 0}, {2.0f, height, 2.4f});
     for (float side : {-1.0f, 1.0f}) {

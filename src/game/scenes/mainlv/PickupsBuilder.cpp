@@ -11,6 +11,7 @@
 #include "game/content/Palette.h"
 #include "game/content/Props.h"
 #include "game/content/SoundClips.h"
+#include "game/content/ViewDistances.h"
 #include "game/runner/Playermuving.h"
 #include "game/scenes/mainlv/MainlvBuilders.h"
 #include "game/scenes/mainlv/YardParts.h"
@@ -44,7 +45,9 @@ engine::Prefab CoinTemplate() {
     volume.SetTrigger(true);
     GameObject& model = Model(root, Props::Coin(), ContentMaterials::Coin(), Vec3(0), Vec3(0), "Coincon");
     model.GetComponent<engine::MeshRenderer>()->castShadows = false;
+    model.layer = ViewDistances::kPickupLayer;
     model.SetActive(false);
+
     // The coin's own behaviour would turn this one; the model turns with "Coincon" once woken.
     root.scene().CreateObject("rotaychidcoimian", &root.transform()).SetActive(false);
 
@@ -58,17 +61,24 @@ engine::Prefab CoinTemplate() {
 engine::Prefab PowerUpTemplate(const char* name, const char* tag, engine::MeshRef mesh, Vec4 color) {
   engine::Prefab prefab;
   prefab.name = name;
-  prefab.build = [tag, mesh, color](GameObject& root) {
+  // One halo mesh and material per kind, made here: every copy shares them and draws in one batch.
+  static const engine::MeshRef haloMesh = [] {
+    MeshBuilder halo;
+    halo.Disc(0.65f, 16, Vec4(1));
+    return halo.Build();
+  }();
+  const engine::MaterialRef haloMaterial = ContentMaterials::Halo(color);
+  prefab.build = [tag, mesh, haloMaterial](GameObject& root) {
     root.tag = tag;
     auto& volume = root.AddComponent<engine::SphereCollider>();
     volume.SetRadius(kPowerUpRadius);
     volume.SetTrigger(true);
-    Model(root, mesh, ContentMaterials::Glowing(), {0, 0.4f, 0}, Vec3(0), "conitem").SetActive(false);
-    MeshBuilder halo;
-    halo.Disc(0.65f, 16, Vec4(1));
-    GameObject& ring =
-        Model(root, halo.Build(), ContentMaterials::Halo(color), {0, -0.25f, 0}, Vec3(0), "halo");
+    GameObject& item = Model(root, mesh, ContentMaterials::Glowing(), {0, 0.4f, 0}, Vec3(0), "conitem");
+    item.layer = ViewDistances::kPickupLayer;
+    item.SetActive(false);
+    GameObject& ring = Model(root, haloMesh, haloMaterial, {0, -0.25f, 0}, Vec3(0), "halo");
     ring.GetComponent<engine::MeshRenderer>()->castShadows = false;
+    ring.layer = ViewDistances::kPickupLayer;
     ring.SetActive(false);
     root.AddComponent<Intheitem>().SetEnabled(false);
   };
