@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/input/Key.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -12,6 +15,14 @@ class Button final : public Behaviour {
  public:
   UiEvent<> onClick;
   bool interactable = true;
+  /// Keys that tap it, a desktop's stand-in for the finger: a key pressed in a frame clicks the
+  /// button as a tap on its centre would, so only a button that such a tap reaches (shown,
+  /// interactable, not covered by another widget). Of several that the key could tap, the one drawn
+  /// on top takes it. Called in the frame of the key press, after the pointer's clicks.
+  std::vector<Key> keys;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

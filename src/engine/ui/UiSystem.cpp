@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <array>
+
 #include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -90,6 +92,12 @@ void UiSystem::Add(Graphic& graphic) {
 void UiSystem::Remove(const Graphic& graphic) {
   graphics_.Remove(graphic);
 }
+void UiSystem::Add(Button& button) {
+  buttons_.Add(button);
+}
+void UiSystem::Remove(const Button& button) {
+  buttons_.Remove(button);
+}
 void UiSystem::Add(Canvas& canvas) {
   canvases_.Add(canvas);
 }
@@ -140,7 +148,9 @@ void UiSystem::ProcessPointer() {
     if (pressing_ && (held || up)) Drag(position);
     if (pressing_ && !held) Release(up ? hit : nullptr);
   }
+  ProcessKeys();
   graphics_.Compact();
+  buttons_.Compact();
   canvases_.Compact();
   grids_.Compact();
 }
@@ -195,6 +205,44 @@ void UiSystem::Release(Graphic* hit) {
   dragSlider_ = nullptr;
   dragScroll_ = nullptr;
   if (click) pressed->onClick.Invoke();
+}
+
+bool UiSystem::Tappable(const Button& button) const {
+  if (!button.isActiveAndEnabled() || !button.interactable) return false;
+  const ScreenPlacement p = RectTransform::Place(button.gameObject());
+  if (!p.visible || p.rect.width <= 0 || p.rect.height <= 0) return false;
+  return Nearest<Button>(Raycast(p.rect.center())) == &button;
+}
+
+void UiSystem::ProcessKeys() {
+  std::array<Handle<Button>, static_cast<std::size_t>(Key::Count)> tapped{};
+  std::array<int, static_cast<std::size_t>(Key::Count)> order{};
+  bool any = false;
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    Button* b = buttons_[i];
+    if (!b) continue;
+    for (const Key key : b->keys) {
+      const auto k = static_cast<std::size_t>(key);
+      if (k >= tapped.size() || !Input::GetKeyDown(key) || !Tappable(*b)) continue;
+      const int sorting = RectTransform::Place(b->gameObject()).sortingOrder;
+      const Button* best = tapped[k].get();
+      if (best && (sorting < order[k] || (sorting == order[k] && !DrawnAfter(b->transform(), best->transform()))))
+        continue;
+      tapped[k] = b;
+      order[k] = sorting;
+      any = true;
+    }
+  }
+  if (!any) return;
+  // Each key taps in turn (two keys on one button tap it once); a tap may hide or destroy what
+  // another key would have tapped.
+  for (std::size_t k = 0; k < tapped.size(); ++k) {
+    Button* b = tapped[k].get();
+    bool again = false;
+    for (std::size_t j = 0; j < k && !again; ++j)
+      again = tapped[j].get() == b;
+    if (b && !again && Tappable(*b)) b->onClick.Invoke();
+  }
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class UiSystem {
   static constexpr float kDragThreshold = 10;
 
   /// Once per frame, after Input's frame has begun and before Update: UpdateLayout(), then this
-  /// frame's press, drag and release (clicks call onClick here).
+  /// frame's press, drag and release (clicks call onClick here), then the keys that tap buttons.
   void ProcessPointer();
   /// Applies every active grid layout now (the renderer calls it again before drawing).
   void UpdateLayout();
@@ -50,6 +50,8 @@ class UiSystem {
   // Used by the widgets.
   void Add(Graphic& graphic);
   void Remove(const Graphic& graphic);
+  void Add(Button& button);
+  void Remove(const Button& button);
   void Add(Canvas& canvas);
   void Remove(const Canvas& canvas);
   void Add(GridLayoutGroup& grid);
@@ -59,8 +61,13 @@ class UiSystem {
   void Press(Graphic* hit, Vec2 position);
   void Drag(Vec2 position);
   void Release(Graphic* hit);
+  /// Clicks, for each key pressed this frame, the topmost button that the key taps.
+  void ProcessKeys();
+  /// A tap on the button's centre would reach it.
+  bool Tappable(const Button& button) const;
 
   HandleList<Graphic> graphics_;
+  HandleList<Button> buttons_;
   HandleList<Canvas> canvases_;
   HandleList<GridLayoutGroup> grids_;
   Handle<Button> pressedButton_;
