@@ -1,6 +1,6 @@
 'use strict';
 // Plays the browser build as a phone would, in headless Chromium (Debian's) through puppeteer-core,
-// on a 540x960 touch screen: the first frame; a tap on the start hint that starts a run and the
+// on a 540x960 touch screen: the first frame; a tap on the start screen that starts a run and the
 // sound; a finger swipe that must move the runner to the right lane; a value saved and read back
 // after a reload (IndexedDB); the page turned to landscape and at twice the pixel density; a second
 // tab of the game, which is turned away and hides the first, whose frames stop; a reload with the
@@ -226,10 +226,11 @@ async function main() {
     const [w, h] = await canvasSize(page);
     check(w === WIDTH && h === HEIGHT, `the canvas is ${w}x${h}, not ${WIDTH}x${HEIGHT}`);
     let now = await waitFor(page, 'the play scene', (s) => s.scene === 'mainlv' && s.runnerLane === 'middle', 10);
-    await sleep(1000);
+    // The loading bar fills first (100 steps of at least a frame each); then the start screen waits.
+    await waitForLog(/Loading done/, 30);
     await screenshot(page, 'portrait.png');
 
-    step('tapping the start hint');
+    step('tapping the start screen');
     const sound = () => js(page, () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     summary.soundBeforeTap = await sound();
     await page.touchscreen.tap(WIDTH / 2, HEIGHT - 72);

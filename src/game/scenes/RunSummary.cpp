@@ -8,6 +8,7 @@
 #include "game/runner/Playermuving.h"
 #include "game/runner/RunLog.h"
 #include "game/track/YardGeometry.h"
+#include "game/ui/RunTotals.h"
 #include "game/ui/UImanager.h"
 
 namespace game {
@@ -73,6 +74,9 @@ std::vector<std::pair<std::string, std::string>> RunSummaryFields() {
     powerups.append(powerups.size() > 1 ? "," : "").append(JsonText(tag));
   fields.emplace_back("powerups", powerups + "]");
   fields.emplace_back("continues", std::to_string(RunLog::continues()));
+  // Over the whole program, across the reloads between runs.
+  fields.emplace_back("runs", std::to_string(RunTotals::runs()));
+  fields.emplace_back("banked", std::to_string(RunTotals::banked()));
 
   fields.emplace_back("liveObjects",
                       std::to_string(engine::Scene::exists() ? engine::Scene::Current().objectCount() : 0));

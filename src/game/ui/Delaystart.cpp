@@ -17,7 +17,11 @@ SWITCHYARD_STATIC(int, Delaystart::delaysecons, Delaystart::kFrom);
 void Delaystart::OnEnable() {
   panel::Write(delaysecon, delaysecons);
   delaysecons = kFrom;
-  if (auto* beats = GetComponent<engine::Animator>()) beats->SetEnabled(true);
+  // The beats start over with each countdown.
+  if (auto* beats = GetComponent<engine::Animator>()) {
+    beats->SetController(beats->runtimeAnimatorController());
+    beats->SetEnabled(true);
+  }
 }
 
 void Delaystart::showdelaytext() {

@@ -22,6 +22,8 @@ void UImanager::openbox() {
   Show(panelbox, true);
   boxRewarded_ = false;
   if (engine::Animator* look = boxanimation.get()) {
+    // Each box is presented afresh, whatever the last one's animation was left at.
+    look->SetController(look->runtimeAnimatorController());
     look->SetEnabled(true);
     look->SetBool("box", true);
   }

@@ -9,6 +9,7 @@ class Scene;
 namespace game {
 class Makesupway;
 class Playermuving;
+class inthepanelpause;
 struct MainlvOptions;
 }  // namespace game
 
@@ -28,14 +29,15 @@ void BuildRunnerEquipment(engine::Scene& scene, Playermuving& runner);
 /// The chaser behind the runner.
 void BuildChaser(engine::Scene& scene, Playermuving& runner);
 /// The sound player with its sources.
-
 void BuildSoundmanager(engine::Scene& scene);
 /// The volumes travelling with the runner that wake what lies ahead and clear what was passed.
 void BuildVolumes(engine::Scene& scene, Playermuving& runner);
-/// The touch and keyboard controls, and the developer's run start with its on-screen hint.
-void BuildControls(engine::Scene& scene);
+/// The touch and keyboard controls, and the pause controller with them.
+inthepanelpause& BuildControls(engine::Scene& scene);
 /// Light, sky, the camera rig and the camera that follow `runner`.
-
 void BuildCamera(engine::Scene& scene, Playermuving& runner);
+/// The interface controller and its canvas with every panel of the run display (after the runner,
+/// the controls and the camera, which it refers to).
+void BuildInterface(engine::Scene& scene, Playermuving& runner, inthepanelpause& pauser);
 
 }  // namespace game::mainlv

@@ -5,7 +5,6 @@
 #include "game/scenes/mainlv/MainlvBuilders.h"
 #include "game/track/Makesupway.h"
 #include "game/track/Manageritem.h"
-#include "game/ui/UImanager.h"
 #include "game/ui/managerdata.h"
 
 namespace game {
@@ -13,7 +12,6 @@ namespace game {
 void BuildMainlv(engine::Scene& scene, const MainlvOptions& options) {
   scene.CreateObject("managerdata").AddComponent<managerdata>();
   scene.CreateObject("Manageritem").AddComponent<Manageritem>();
-  scene.CreateObject("UImanager").AddComponent<UImanager>();
   mainlv::BuildSoundmanager(scene);
   Makesupway& track = mainlv::BuildTrackPool(scene);
   Playermuving& runner = mainlv::BuildRunner(scene);
@@ -25,8 +23,9 @@ void BuildMainlv(engine::Scene& scene, const MainlvOptions& options) {
     mainlv::BuildObstacleTemplates(scene, track);
     mainlv::BuildPickupTemplates(track, runner);
   }
-  mainlv::BuildControls(scene);
+  inthepanelpause& pauser = mainlv::BuildControls(scene);
   mainlv::BuildCamera(scene, runner);
+  mainlv::BuildInterface(scene, runner, pauser);
 }
 
 }  // namespace game

@@ -16,10 +16,10 @@ struct MainlvOptions {
   bool emptyYard = false;
 };
 
-/// The play scene: the saved-data owner, the power-up flags, the run display's values, the endless
-/// track with its obstacles and pickups, the runner with its body, capsule, "head", companion object
-/// and one model per character, the touch and keyboard controls, and a camera that follows the
-/// runner.
+/// The play scene: the saved-data owner, the power-up flags, the endless track with its obstacles and
+/// pickups, the runner with its body, capsule, "head", companion object and one model per character,
+/// the touch and keyboard controls, a camera that follows the runner, and the run display with its
+/// panels from the loading bar to the results.
 void BuildMainlv(engine::Scene& scene, const MainlvOptions& options = {});
 
 }  // namespace game
