@@ -128,7 +128,7 @@ engine::Text& Counter(engine::Scene& scene, const char* name, engine::RectTransf
   value.sizeDelta = {-left - size.y * 0.35f, 0};
   engine::Text& text = value.gameObject().AddComponent<engine::Text>();
   text.text = initial;
-  text.fontSize = static_cast<int>(size.y * 0.56f);
+  text.fontSize = static_cast<int>(size.y * 0.52f);
   text.bold = true;
   text.alignment = engine::TextAnchor::MiddleRight;
   text.color = skin::kText;

@@ -165,15 +165,15 @@ TEST(Screenshot, AScriptedFlickShowsInThePicture) {
   const auto script = [](const char* name, int toX) {
     const auto file = ShotFolder() / name;
     std::FILE* f = std::fopen(file.c_str(), "w");
-    std::fprintf(f, "0.1 key Return\n2.005 press 270 300\n2.005 move %d 300\n2.05 release %d 300\n", toX,
+    std::fprintf(f, "0.1 key Return\n9.505 press 270 300\n9.505 move %d 300\n9.55 release %d 300\n", toX,
                  toX);
     std::fclose(f);
     return file.string();
   };
   const Picture right =
-      Shoot("flick-right", "--scene mainlv --at 3 --script '" + script("right.txt", 420) + "'");
+      Shoot("flick-right", "--scene mainlv --at 10.5 --script '" + script("right.txt", 420) + "'");
   const Picture left =
-      Shoot("flick-left", "--scene mainlv --at 3 --script '" + script("left.txt", 120) + "'");
+      Shoot("flick-left", "--scene mainlv --at 10.5 --script '" + script("left.txt", 120) + "'");
   ASSERT_TRUE(right.loaded());
   ASSERT_TRUE(left.loaded());
   const auto grass = [](const Picture& p, double x0, double x1) { return p.Share(x0, 0.6, x1, 0.9, Grass); };

@@ -72,7 +72,8 @@ TEST(Collision, ADeadlyHitEndsTheRunOnceWhateverTheNumberOfContacts) {
     EXPECT_EQ(RunLog::deaths()[0].cause, tag);
     // The obstacle pushes the stopped runner back a little.
     EXPECT_NEAR(RunLog::deaths()[0].z, game.at().z, 0.5f);
-    EXPECT_FLOAT_EQ(Playermuving::gettranformofplayerforitemvantomuving, RunLog::deaths()[0].z);
+    // Recorded at the death, and again where the lost screen confirms it a moment later.
+    EXPECT_NEAR(Playermuving::gettranformofplayerforitemvantomuving, RunLog::deaths()[0].z, 0.5f);
     EXPECT_EQ(UImanager::uimanager->checkthedie, 1) << tag << ": the lost screen opened once";
     EXPECT_TRUE(game.runner().animationPlayer->GetBool("die"));
     EXPECT_TRUE(game.store().HasKey("hd")) << "the first run is marked played";

@@ -25,7 +25,7 @@ void SeenFirstRun(engine::SettingsStore& s) {
 
 TEST(StartOfPlay, TheOpeningRunsAtFiveThenTheRampEndsAtSixteenAfterSeventeenSteps) {
   GameFixture game(testing::kEmptyYard, SeenFirstRun);
-  game.PressKey(engine::Key::Return);
+  game.TapToStart();
   EXPECT_TRUE(Playermuving::isplay);
   EXPECT_FLOAT_EQ(Playermuving::speedmuving, 5) << "the opening pace";
   EXPECT_FALSE(Perencamera::isfolowwenstartnew) << "the camera waits for the rig's opening";
@@ -48,7 +48,7 @@ TEST(StartOfPlay, AFirstTimePlayerPlaysAtTimeScaleSixTenthsOthersAtEightTenths) 
   for (const bool firstTime : {true, false}) {
     GameFixture game(testing::kEmptyYard,
                      firstTime ? std::function<void(engine::SettingsStore&)>() : SeenFirstRun);
-    game.PressKey(engine::Key::Return);
+    game.TapToStart();
     ASSERT_TRUE(game.StepUntil([] { return Perencamera::isfolowwenstartnew; }, 2));
     game.StepFrames(2);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), firstTime ? 0.6f : 0.8f);

@@ -85,13 +85,12 @@ TEST(MainlvScene, TheCameraFollowsTheRunner) {
   EXPECT_GT(runner.z, 20) << "the run went on";
 }
 
-TEST(MainlvScene, StartingARunHidesTheStartHintAndSetsTheModelRunning) {
+TEST(MainlvScene, StartingARunHidesTheStartScreenAndSetsTheModelRunning) {
   GameFixture game;
-  engine::GameObject* hint = game.Find("starthint");
-  ASSERT_NE(hint, nullptr);
-  EXPECT_TRUE(hint->activeInHierarchy());
   game.StartRun();
-  EXPECT_FALSE(hint->activeInHierarchy());
+  EXPECT_EQ(game.Find("tabToStart"), nullptr);
+  EXPECT_EQ(game.Find("panelmain"), nullptr);
+  EXPECT_NE(game.Find("panelcoin"), nullptr) << "the in-run display";
   ASSERT_TRUE(game.runner().animationPlayer);
   EXPECT_TRUE(game.runner().animationPlayer->GetBool("play"));
 }

@@ -22,11 +22,11 @@ void BuildLoadingPanel(engine::Scene& scene, engine::Transform& canvas, UImanage
   Caption(scene, "caption", loading, "Loading", 28, {0.5f, 0.5f}, {0, -110}, {400, 40}, TextAnchor::MiddleCenter,
           skin::kDimText);
 
-  engine::RectTransform& bar = UiNode(scene, "Ontheloading", loading.transform(), {0.5f, 0.5f}, {0, -40}, {400, 30});
-  Picture(bar, {0.03f, 0.04f, 0.10f, 1}, UiSprites::Pill()).raycastTarget = false;
+  engine::RectTransform& bar = UiNode(scene, "Ontheloading", loading.transform(), {0.5f, 0.5f}, {0, -40}, {400, 18});
+  Picture(bar, {0.03f, 0.04f, 0.10f, 1}).raycastTarget = false;
   engine::RectTransform& fill = UiNode(scene, "Fill", bar.transform(), {0, 0}, {0, 0}, {0, 0});
   Fill(fill);
-  Picture(fill, Palette::kGold, UiSprites::Pill()).raycastTarget = false;
+  Picture(fill, Palette::kGold).raycastTarget = false;
   engine::Slider& slider = bar.gameObject().AddComponent<engine::Slider>();
   slider.interactable = false;
   slider.minValue = 0;

@@ -101,7 +101,7 @@ void BuildRunDisplay(engine::Scene& scene, engine::Transform& canvas, UImanager&
   engine::RectTransform& display = Panel(scene, "panelcoin", canvas);
   ui.panelcoin = &display.gameObject();
 
-  ui.coinmain = Counter(scene, "coinmain", display, Palette::kGold, "", {0, 1}, {12, -14}, {184, 56}, "0000");
+  ui.coinmain = Counter(scene, "coinmain", display, Palette::kGold, "", {0, 1}, {12, -14}, {200, 56}, "0000");
   ui.distanceText = Counter(scene, "distanceText", display, Palette::kWhite, "\u2605", {1, 1}, {-12, -14},
                             {214, 56}, "000000");
   Caption(scene, "tobeat", display, "To beat", 20, {1, 1}, {-16, -76}, {206, 30}, TextAnchor::MiddleLeft,

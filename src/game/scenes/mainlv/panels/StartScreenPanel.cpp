@@ -2,6 +2,7 @@
 // play button; the middle stays free for the tap-to-start below it.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/Palette.h"
@@ -22,8 +23,10 @@ using namespace ui;
 engine::Text& NamedCounter(engine::Scene& scene, const char* name, engine::RectTransform& screen,
                            engine::Vec4 color, const char* mark, const char* title, Vec2 position, float width) {
   engine::Text& count = Counter(scene, name, screen, color, mark, {0, 1}, position, {width, 52});
-  Caption(scene, "name", screen, title, 17, {0, 1}, position + Vec2(0, -54), {width, 24}, TextAnchor::MiddleCenter,
-          skin::kDimText);
+  engine::RectTransform& tag = UiNode(scene, "name", screen.transform(), {0, 1}, position + Vec2(14, -54),
+                                      {width - 28, 26});
+  Picture(tag, skin::kPill).raycastTarget = false;
+  Label(scene, tag, title, 17, TextAnchor::MiddleCenter);
   return count;
 }
 

@@ -22,10 +22,10 @@ void BuildTapToStart(engine::Scene& scene, engine::Transform& canvas, UImanager&
   tap.keys.assign(kTapKeys.begin(), kTapKeys.end());
   OnClick(tap, ui, &UImanager::play);
 
-  engine::RectTransform& hint = UiNode(scene, "hint", area.transform(), {0.5f, 0}, {0, 250}, {400, 76});
+  engine::RectTransform& hint = UiNode(scene, "hint", area.transform(), {0.5f, 0}, {0, 220}, {420, 104});
   Picture(hint, skin::kPill, UiSprites::Pill()).raycastTarget = false;
-  Label(scene, hint, "Tap to start", 38, engine::TextAnchor::MiddleCenter);
-  Caption(scene, "keyhint", area, "or press Return", 20, {0.5f, 0}, {0, 214}, {400, 28},
+  Caption(scene, "tap", hint, "Tap to start", 38, {0.5f, 0.5f}, {0, 14}, {380, 50});
+  Caption(scene, "keyhint", hint, "or press Return", 20, {0.5f, 0.5f}, {0, -28}, {380, 28},
           engine::TextAnchor::MiddleCenter, skin::kDimText);
   ui.tabToStart = &area.gameObject();
   area.gameObject().SetActive(false);
