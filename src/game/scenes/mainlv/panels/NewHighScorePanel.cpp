@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/CharacterModel.h"
@@ -32,7 +33,7 @@ constexpr std::string_view kCharacters[] = {storedkey::nvchinh, storedkey::nvgir
 /// and slides in from beyond them; its models stand small enough to fit over the cards in landscape.
 constexpr float kRestDepth = 2.6f;
 constexpr float kStartDepth = 3.4f;
-constexpr float kFeetHeight = 0.24f;
+constexpr float kFeetHeight = 0.2f;
 constexpr float kModelScale = 0.42f;
 
 std::shared_ptr<const engine::AnimatorController> CelebrateController() {
@@ -71,7 +72,9 @@ void BuildNewHighScorePanel(engine::Scene& scene, engine::Transform& canvas, UIm
                             engine::Transform& camera) {
   BuildStage(scene, ui, camera);
   engine::RectTransform& panel = Panel(scene, "newcoinmaxmung", canvas);
-  engine::RectTransform& card = Card(scene, "card", panel, {0.5f, 0}, {0, 30}, {460, 560});
+  // Over the results, hiding them and keeping taps off them.
+  engine::RectTransform& card = Card(scene, "card", panel, {0.5f, 0}, {0, 30}, {460, 500}, {0.10f, 0.13f, 0.24f, 1});
+  card.GetComponent<engine::Image>()->raycastTarget = true;
   Caption(scene, "title", card, "New high score!", 44, {0.5f, 1}, {0, -56}, {440, 64}, TextAnchor::MiddleCenter,
           skin::kGoldText);
   ui.newsoccoretxt = Caption(scene, "newsoccoretxt", card, "0", 72, {0.5f, 1}, {0, -170}, {440, 100});

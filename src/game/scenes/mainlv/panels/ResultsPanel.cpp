@@ -29,27 +29,27 @@ engine::Text& Row(engine::Scene& scene, const char* name, engine::RectTransform&
 
 void BuildResultsPanel(engine::Scene& scene, engine::Transform& canvas, UImanager& ui) {
   engine::RectTransform& results = Panel(scene, "mainPanel", canvas, {0.02f, 0.03f, 0.08f, 0.3f});
-  engine::RectTransform& card = Card(scene, "card", results, {0.5f, 0}, {0, 30}, {460, 560});
+  engine::RectTransform& card = Card(scene, "card", results, {0.5f, 0}, {0, 30}, {460, 500});
   Caption(scene, "title", card, "Run over", 46, {0.5f, 1}, {0, -40}, {420, 60});
-  ui.yourcoinmuvingnow = Row(scene, "yourcoinmuvingnow", card, "Score", -104, 40);
-  ui.yourcoinnow = Row(scene, "yourcoinnow", card, "Chocolates", -158, 40);
-  ui.yourcoinmuving = Row(scene, "yourcoinmuving", card, "Best", -212, 32);
+  ui.yourcoinmuvingnow = Row(scene, "yourcoinmuvingnow", card, "Score", -96, 40);
+  ui.yourcoinnow = Row(scene, "yourcoinnow", card, "Chocolates", -144, 40);
+  ui.yourcoinmuving = Row(scene, "yourcoinmuving", card, "Best", -192, 32);
   ui.yourcoinmuving->color = skin::kGoldText;
 
-  Caption(scene, "own", card, "You have", 22, {0.5f, 1}, {0, -266}, {400, 30}, TextAnchor::MiddleCenter,
+  Caption(scene, "own", card, "You have", 22, {0.5f, 1}, {0, -232}, {400, 30}, TextAnchor::MiddleCenter,
           skin::kDimText);
-  ui.yourcoin = Counter(scene, "yourcoin", card, Palette::kGold, "", {0.5f, 1}, {-100, -300}, {190, 52});
-  ui.yourkeytxt = Counter(scene, "yourkeytxt", card, Palette::kKeyBlue, "K", {0.5f, 1}, {110, -300}, {150, 52});
+  ui.yourcoin = Counter(scene, "yourcoin", card, Palette::kGold, "", {0.5f, 1}, {-100, -262}, {190, 52});
+  ui.yourkeytxt = Counter(scene, "yourkeytxt", card, Palette::kKeyBlue, "K", {0.5f, 1}, {110, -262}, {150, 52});
 
   engine::Button& again =
-      PillButton(scene, "playAgain", card, "Play again", {0.5f, 0}, {0, 112}, {340, 92}, skin::kGo, kTapKeys);
+      PillButton(scene, "playAgain", card, "Play again", {0.5f, 0}, {0, 96}, {340, 80}, skin::kGo, kTapKeys);
   OnClick(again, ui, &UImanager::playAgain);
   ui.Playagainshowhide = &again.gameObject();
-  OnClick(PillButton(scene, "gotohome", card, "Home", {0.5f, 0}, {0, 24}, {340, 74}, skin::kQuiet), ui,
+  OnClick(PillButton(scene, "gotohome", card, "Home", {0.5f, 0}, {0, 18}, {340, 66}, skin::kQuiet), ui,
           &UImanager::gotohome);
 
   // The lost panel: the best score, over the card once a new best has been shown.
-  engine::RectTransform& lost = Card(scene, "panellost", results, {0.5f, 0}, {0, 604}, {360, 96}, skin::kCardHeader);
+  engine::RectTransform& lost = Card(scene, "panellost", results, {0.5f, 0}, {0, 544}, {360, 96}, skin::kCardHeader);
   Caption(scene, "title", lost, "High score", 22, {0.5f, 1}, {0, -10}, {340, 28}, TextAnchor::MiddleCenter,
           skin::kDimText);
   ui.showhighscoreinpanellost = Caption(scene, "showhighscoreinpanellost", lost, "0", 40, {0.5f, 0}, {0, 8},

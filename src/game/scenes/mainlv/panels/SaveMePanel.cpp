@@ -35,9 +35,9 @@ void BuildSaveMePanel(engine::Scene& scene, engine::Transform& canvas, UImanager
   Caption(scene, "unit", inside, "keys", 22, {0.5f, 0.5f}, {0, -38}, {150, 30}, TextAnchor::MiddleCenter,
           skin::kDimText);
 
-  Caption(scene, "have", card, "You have", 24, {0.5f, 1}, {-40, -318}, {200, 34}, TextAnchor::MiddleRight,
+  Caption(scene, "have", card, "You have", 24, {0.5f, 1}, {-75, -318}, {200, 34}, TextAnchor::MiddleRight,
           skin::kDimText);
-  ui.yourkey = Caption(scene, "yourkey", card, "0", 30, {0.5f, 1}, {70, -318}, {120, 34}, TextAnchor::MiddleLeft);
+  ui.yourkey = Caption(scene, "yourkey", card, "0", 30, {0.5f, 1}, {95, -318}, {120, 34}, TextAnchor::MiddleLeft);
 
   OnClick(PillButton(scene, "ontheseleckey", card, "Use keys", {0.5f, 1}, {0, -374}, {340, 92}, skin::kGo, kTapKeys),
           ui, &UImanager::ontheseleckey);
