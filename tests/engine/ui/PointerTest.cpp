@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -184,6 +185,104 @@ TEST(ButtonClick, TheTopmostHitTakesTheClick) {
     SCOPED_TRACE(c.name);
     UiGame game(c.build);
     game->Tap(c.tap);
+    EXPECT_EQ(game.clicks, c.clicked);
+  }
+}
+
+struct KeyCase {
+  const char* name;
+  std::function<void(Scene&)> build;
+  std::vector<Key> pressed;
+  std::vector<std::string> clicked;
+};
+
+// A key taps the button it names as a tap on the button's centre would: only where such a tap would
+// reach it, the topmost when several could take it, once however many of its keys come at once.
+TEST(ButtonKeys, AKeyTapsTheTopmostButtonATapOnItsCentreWouldReach) {
+  const Vec2 size{200, 100};
+  const auto keyed = [](Button& b, std::vector<Key> keys) -> Button& {
+    b.keys = std::move(keys);
+    return b;
+  };
+  const std::vector<KeyCase> cases = {
+      {"shown and clear",
+       [&](Scene& s) { keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return}); },
+       {Key::Return},
+       {"b"}},
+      {"another key",
+       [&](Scene& s) { keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return}); },
+       {Key::Space},
+       {}},
+      {"two of its keys at once tap it once",
+       [&](Scene& s) {
+         keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return, Key::Space});
+       },
+       {Key::Return, Key::Space},
+       {"b"}},
+      {"hidden",
+       [&](Scene& s) {
+         keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return})
+             .gameObject()
+             .SetActive(false);
+       },
+       {Key::Return},
+       {}},
+      {"not interactable",
+       [&](Scene& s) {
+         keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return}).interactable = false;
+       },
+       {Key::Return},
+       {}},
+      {"covered by a panel",
+       [&](Scene& s) {
+         Canvas& c = AddCanvas(s, "c");
+         keyed(AddButton(s, "b", c.transform(), kInside, size), {Key::Return});
+         AddImage(s, "panel", c.transform(), {270, 480}, {540, 960});
+       },
+       {Key::Return},
+       {}},
+      {"covered only at its edge",
+       [&](Scene& s) {
+         Canvas& c = AddCanvas(s, "c");
+         keyed(AddButton(s, "b", c.transform(), kInside, size), {Key::Return});
+         AddImage(s, "corner", c.transform(), {180, 440}, {20, 20});
+       },
+       {Key::Return},
+       {"b"}},
+      {"the later of two clear ones",
+       [&](Scene& s) {
+         Canvas& c = AddCanvas(s, "c");
+         keyed(AddButton(s, "first", c.transform(), {270, 200}, size), {Key::Return});
+         keyed(AddButton(s, "second", c.transform(), {270, 700}, size), {Key::Return});
+       },
+       {Key::Return},
+       {"second"}},
+      {"the higher canvas",
+       [&](Scene& s) {
+         keyed(AddButton(s, "high", AddCanvas(s, "top", 1).transform(), {270, 200}, size), {Key::Return});
+         keyed(AddButton(s, "low", AddCanvas(s, "bottom", 0).transform(), {270, 700}, size), {Key::Return});
+       },
+       {Key::Return},
+       {"high"}},
+      {"each key its own button",
+       [&](Scene& s) {
+         Canvas& c = AddCanvas(s, "c");
+         keyed(AddButton(s, "go", c.transform(), {270, 200}, size), {Key::Return});
+         keyed(AddButton(s, "pause", c.transform(), {270, 700}, size), {Key::Escape});
+       },
+       {Key::Escape, Key::Return},
+       {"go", "pause"}},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiGame game(c.build);
+    for (const Key key : c.pressed)
+      Input::Queue({InputEvent::KeyDown, {}, key});
+    game->StepFrames(1);
+    for (const Key key : c.pressed)
+      Input::Queue({InputEvent::KeyUp, {}, key});
+    game->StepFrames(2);
+    std::sort(game.clicks.begin(), game.clicks.end());
     EXPECT_EQ(game.clicks, c.clicked);
   }
 }
