@@ -126,6 +126,7 @@ engine::Routine UImanager::Loadingonthestart() {
     if (engine::Animator* opening = amin.get()) opening->SetEnabled(true);
     PlayMusic();
     awakemainmenu();
+    engine::Log::Write("Loading done");
     if (startQueued_ && !campaign) play();
     startQueued_ = false;
   }
@@ -153,6 +154,7 @@ void UImanager::play() {
   Show(levelMap, false);
   banked_ = false;
   RunTotals::RecordRunStarted();
+  engine::Log::Write("Run started");
   StartRoutine(Playdelay());
   if (Soundmanager* sounds = Soundmanager::soundmanager.get()) sounds->PlayPoliceSound();
 }

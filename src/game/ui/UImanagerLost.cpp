@@ -1,6 +1,7 @@
 // The interface controller at a death: the best score, the save-me offer, the continue with keys or
 // an advertisement, and the decline.
 #include <climits>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -101,6 +102,7 @@ engine::Routine UImanager::delayforAgain() {
   if (Manageritem* items = Manageritem::mngitem.get()) items->DeleteAllItemWendie();
   needkey = KeysForDeath(checkthedie);
   Write(yourkeyneed, needkey);
+  engine::Log::Write("Save-me offer: " + std::to_string(needkey) + " keys");
   selectkey = false;
   if (Playermuving* runner = Playermuving::player.get()) runner->Enterdieinfart();
   if (btnitemfly) Show(&btnitemfly->gameObject(), false);
@@ -143,6 +145,7 @@ void UImanager::ContinueRun() {
   if (runner) runner->backtodie();
   Write(yourkey, Store().GetInt(storedkey::key));
   RunLog::RecordContinue();
+  engine::Log::Write("Continued");
 }
 
 engine::Routine UImanager::playnowintheseleckey() {
@@ -201,6 +204,7 @@ void UImanager::SaveMeCancel() {
   Playermuving* runner = Playermuving::player.get();
   if (runner) runner->OurtCut();
   if (!selectkey) {
+    engine::Log::Write("Save-me declined");
     offerOpen_ = false;
     if (offerCountdown_.running()) StopRoutine(offerCountdown_);
     FillRing(timerforkey, 1);

@@ -64,6 +64,7 @@ engine::Routine UImanager::playopenmenumainsocore() {
     banked_ = true;
     if (managerdata::manager) managerdata::manager->savecoin(coin);
     RunTotals::RecordBanked(coin);
+    engine::Log::Write("Results: " + std::to_string(coin) + " coins banked");
   }
   Show(mainPanel, true);
   Playermuving::isplay = false;

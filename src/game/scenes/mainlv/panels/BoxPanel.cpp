@@ -68,9 +68,9 @@ engine::Prefab Sparkle() {
 void BuildBox(engine::Scene& scene, engine::RectTransform& panel, UImanager& ui, engine::Animator& animator) {
   engine::RectTransform& box = UiNode(scene, "box", panel.transform(), {0.5f, 0.5f}, {0, 40}, {220, 200});
   Picture(box, Palette::kBoxViolet);
-  Label(scene, box, "?", 110, TextAnchor::MiddleCenter);
   engine::RectTransform& ribbon = UiNode(scene, "ribbon", box.transform(), {0.5f, 0.5f}, {0, 0}, {36, 200});
   Picture(ribbon, Palette::kGold).raycastTarget = false;
+  Label(scene, box, "?", 110, TextAnchor::MiddleCenter);
   engine::RectTransform& lid = UiNode(scene, "lid", box.transform(), {0.5f, 1}, {0, 24}, {250, 60});
   Picture(lid, {0.55f, 0.28f, 0.85f, 1}).raycastTarget = false;
   engine::Button& tap = box.gameObject().AddComponent<engine::Button>();
@@ -91,7 +91,7 @@ void BuildReward(engine::Scene& scene, engine::RectTransform& panel, UImanager& 
   ui.showieffcts = &effects.gameObject();
   effects.gameObject().SetActive(false);
 
-  engine::Text& reward = Caption(scene, "yourrandumitembox", panel, "", 48, {0.5f, 0.5f}, {0, 250}, {500, 70},
+  engine::Text& reward = Caption(scene, "yourrandumitembox", panel, "", 38, {0.5f, 0.5f}, {0, 236}, {520, 60},
                                  TextAnchor::MiddleCenter, skin::kGoldText);
   ui.yourrandumitembox = reward;
   reward.gameObject().SetActive(false);

@@ -30,11 +30,11 @@ using namespace ui;
 
 constexpr std::string_view kCharacters[] = {storedkey::nvchinh, storedkey::nvgirl, storedkey::nvgau};
 /// The stage rests this far in front of the camera, within the 3 units the results leave in view,
-/// and slides in from beyond them; its models stand small enough to fit over the cards in landscape.
+/// and slides in from beyond them; its models, arms raised, fit over the cards in landscape too.
 constexpr float kRestDepth = 2.6f;
 constexpr float kStartDepth = 3.4f;
 constexpr float kFeetHeight = 0.2f;
-constexpr float kModelScale = 0.42f;
+constexpr float kModelScale = 0.33f;
 
 std::shared_ptr<const engine::AnimatorController> CelebrateController() {
   static const auto controller = [] {
@@ -80,8 +80,8 @@ void BuildNewHighScorePanel(engine::Scene& scene, engine::Transform& canvas, UIm
   ui.newsoccoretxt = Caption(scene, "newsoccoretxt", card, "0", 72, {0.5f, 1}, {0, -170}, {440, 100});
   Caption(scene, "hint", card, "Your best run ever", 24, {0.5f, 1}, {0, -250}, {440, 34}, TextAnchor::MiddleCenter,
           skin::kDimText);
-  OnClick(PillButton(scene, "tabtabcontinued", card, "Tap to continue", {0.5f, 0}, {0, 40}, {360, 96}, skin::kGo,
-                     kTapKeys),
+  OnClick(PillButton(scene, "tabtabcontinued", card, "Tap to continue", {0.5f, 0}, {0, 40}, {400, 96}, skin::kGo,
+                     kTapKeys, 32),
           ui, &UImanager::tabtabcontinued);
   // Once the panel is up, the character takes the stage.
   const engine::Handle<UImanager> target(ui);
