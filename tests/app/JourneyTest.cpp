@@ -63,7 +63,9 @@ struct Journey {
     }
     return summary;
   }
-  bool AliveAt(int frame) const { return Run(static_cast<double>(frame) / kFrameRate).find("\"alive\":true") != std::string::npos; }
+  bool AliveAt(int frame) const {
+    return Run(static_cast<double>(frame) / kFrameRate).find("\"alive\":true") != std::string::npos;
+  }
 
   /// The first frame after `from` at which the run is over (the runner dead, no offer answered):
   /// searched by halves over the frames up to `from` plus two minutes.
@@ -88,7 +90,8 @@ int Field(const std::string& summary, const std::string& name) {
 std::vector<int> DeathScores(const std::string& summary) {
   std::vector<int> scores;
   const std::regex pattern("\"score\":([0-9]+)\\}");
-  for (auto it = std::sregex_iterator(summary.begin(), summary.end(), pattern); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(summary.begin(), summary.end(), pattern); it != std::sregex_iterator();
+       ++it)
     scores.push_back(std::stoi((*it)[1]));
   return scores;
 }
@@ -126,7 +129,8 @@ TEST(Journey, DieContinueForAKeyDieAgainDeclineAndTheSceneReloadsWithTheCoinsBan
   const int secondDeath = journey.DeathAfter(static_cast<int>(continueAt * kFrameRate) + kFrameRate);
   ASSERT_GT(secondDeath, 0) << "continued, it dies again";
   const double declineAt = static_cast<double>(secondDeath) / kFrameRate + kAnswerAfter;
-  journey.script.push_back(At(declineAt) + " press " + std::to_string(kDeclineX) + " " + std::to_string(kDeclineY));
+  journey.script.push_back(At(declineAt) + " press " + std::to_string(kDeclineX) + " " +
+                           std::to_string(kDeclineY));
   journey.script.push_back(At(declineAt + 0.05) + " release " + std::to_string(kDeclineX) + " " +
                            std::to_string(kDeclineY));
 

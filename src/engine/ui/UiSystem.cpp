@@ -226,7 +226,8 @@ void UiSystem::ProcessKeys() {
       if (k >= tapped.size() || !Input::GetKeyDown(key) || !Tappable(*b)) continue;
       const int sorting = RectTransform::Place(b->gameObject()).sortingOrder;
       const Button* best = tapped[k].get();
-      if (best && (sorting < order[k] || (sorting == order[k] && !DrawnAfter(b->transform(), best->transform()))))
+      if (best &&
+          (sorting < order[k] || (sorting == order[k] && !DrawnAfter(b->transform(), best->transform()))))
         continue;
       tapped[k] = b;
       order[k] = sorting;

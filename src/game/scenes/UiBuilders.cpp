@@ -21,7 +21,8 @@ void Icon(engine::Scene& scene, engine::RectTransform& pill, Vec4 color, const c
   const float side = pill.sizeDelta.y - 12;
   engine::RectTransform& icon = UiNode(scene, "icon", pill.transform(), {0, 0.5f}, {6, 0}, {side, side});
   Picture(icon, color, UiSprites::Disc()).raycastTarget = false;
-  engine::Text& text = Label(scene, icon, mark, static_cast<int>(side * 0.55f), engine::TextAnchor::MiddleCenter);
+  engine::Text& text =
+      Label(scene, icon, mark, static_cast<int>(side * 0.55f), engine::TextAnchor::MiddleCenter);
   text.color = {0.08f, 0.08f, 0.12f, 0.9f};
 }
 
@@ -80,8 +81,8 @@ engine::RectTransform& Panel(engine::Scene& scene, const char* name, engine::Tra
   return rt;
 }
 
-engine::RectTransform& Card(engine::Scene& scene, const char* name, engine::RectTransform& parent, Vec2 anchor,
-                            Vec2 position, Vec2 size, Vec4 color) {
+engine::RectTransform& Card(engine::Scene& scene, const char* name, engine::RectTransform& parent,
+                            Vec2 anchor, Vec2 position, Vec2 size, Vec4 color) {
   engine::RectTransform& card = UiNode(scene, name, parent.transform(), anchor, position, size);
   Picture(card, color).raycastTarget = false;
   engine::RectTransform& band = UiNode(scene, "band", card.transform(), {0.5f, 1}, {0, 0}, {0, 8});
@@ -92,7 +93,8 @@ engine::RectTransform& Card(engine::Scene& scene, const char* name, engine::Rect
 }
 
 engine::Text& Caption(engine::Scene& scene, const char* name, engine::RectTransform& parent, const char* text,
-                      int size, Vec2 anchor, Vec2 position, Vec2 box, engine::TextAnchor alignment, Vec4 color) {
+                      int size, Vec2 anchor, Vec2 position, Vec2 box, engine::TextAnchor alignment,
+                      Vec4 color) {
   engine::RectTransform& rt = UiNode(scene, name, parent.transform(), anchor, position, box);
   engine::Text& caption = rt.gameObject().AddComponent<engine::Text>();
   caption.text = text;
@@ -136,15 +138,16 @@ engine::Text& Counter(engine::Scene& scene, const char* name, engine::RectTransf
   return text;
 }
 
-engine::Slider& Bar(engine::Scene& scene, const char* frameName, const char* name, engine::RectTransform& parent,
-                    Vec4 color, const char* mark, Vec2 anchor, Vec2 position, Vec2 size) {
+engine::Slider& Bar(engine::Scene& scene, const char* frameName, const char* name,
+                    engine::RectTransform& parent, Vec4 color, const char* mark, Vec2 anchor, Vec2 position,
+                    Vec2 size) {
   engine::RectTransform& frame = UiNode(scene, frameName, parent.transform(), anchor, position, size);
   Picture(frame, skin::kPill, UiSprites::Pill()).raycastTarget = false;
   Icon(scene, frame, color, mark);
   const float left = size.y + 4;
   const float right = size.y * 0.45f;
-  engine::RectTransform& track = UiNode(scene, name, frame.transform(), {0, 0.5f}, {left, 0},
-                                        {size.x - left - right, size.y * 0.34f});
+  engine::RectTransform& track =
+      UiNode(scene, name, frame.transform(), {0, 0.5f}, {left, 0}, {size.x - left - right, size.y * 0.34f});
   Picture(track, color).raycastTarget = false;
   engine::RectTransform& used = UiNode(scene, "Fill", track.transform(), {0, 0}, {0, 0}, {0, 0});
   Fill(used);

@@ -89,7 +89,8 @@ engine::Text& Caption(engine::Scene& scene, const char* name, engine::RectTransf
 /// A pill of `color` with `label` on it; `keys` tap it on a desktop.
 engine::Button& PillButton(engine::Scene& scene, const char* name, engine::RectTransform& parent,
                            const char* label, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                           engine::Vec4 color, std::initializer_list<engine::Key> keys = {}, int fontSize = 34);
+                           engine::Vec4 color, std::initializer_list<engine::Key> keys = {},
+                           int fontSize = 34);
 
 /// A dark pill with a round icon of `iconColor` (marked with `mark`) at its left and a number to its
 /// right; returns the number's text, named `name`.
@@ -100,9 +101,9 @@ engine::Text& Counter(engine::Scene& scene, const char* name, engine::RectTransf
 /// A timer bar: a dark pill named `frameName` with a round icon of `color` (marked with `mark`) and a
 /// bar whose `color` part shrinks from the right as the value rises to the maximum; returns the
 /// bar's slider (not draggable), named `name`.
-engine::Slider& Bar(engine::Scene& scene, const char* frameName, const char* name, engine::RectTransform& parent,
-                    engine::Vec4 color, const char* mark, engine::Vec2 anchor, engine::Vec2 position,
-                    engine::Vec2 size);
+engine::Slider& Bar(engine::Scene& scene, const char* frameName, const char* name,
+                    engine::RectTransform& parent, engine::Vec4 color, const char* mark, engine::Vec2 anchor,
+                    engine::Vec2 position, engine::Vec2 size);
 
 /// Calls `operation` of `target` on each click, as long as `target` lives.
 template <class T>

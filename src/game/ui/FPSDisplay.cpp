@@ -25,7 +25,8 @@ void FPSDisplay::Update() {
   accum += engine::Time::timeScale() / frame;
   frames += 1;
   if (timeleft > 0) return;
-  if (engine::Text* text = guiText.get()) text->text = std::to_string(static_cast<int>(accum / frames)) + " FPS";
+  if (engine::Text* text = guiText.get())
+    text->text = std::to_string(static_cast<int>(accum / frames)) + " FPS";
   accum = 0;
   frames = 0;
   timeleft = updateInterval;

@@ -11,7 +11,8 @@ void RandomSound::OnEnable() {
   if (clips.empty()) return;
   auto* source = GetComponent<engine::AudioSource>();
   if (!source) return;
-  source->clip = clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size()) - 1))];
+  source->clip =
+      clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size()) - 1))];
   source->Play();
 }
 

@@ -110,8 +110,8 @@ class UImanager : public engine::Behaviour {
   std::vector<engine::Handle<engine::GameObject>> showlisChaRacTer;
   /// Best score on the lost panel and on the results; the run's score and coins counted up; the
   /// stored coins and keys.
-  engine::Handle<engine::Text> showhighscoreinpanellost, yourcoinmuving, yourcoinmuvingnow, yourcoinnow, yourcoin,
-      yourkeytxt;
+  engine::Handle<engine::Text> showhighscoreinpanellost, yourcoinmuving, yourcoinmuvingnow, yourcoinnow,
+      yourcoin, yourkeytxt;
   engine::Handle<engine::GameObject> BtnPause;
   /// The restart button of the results.
   engine::Handle<engine::GameObject> Playagainshowhide;

@@ -47,8 +47,8 @@ int UImanager::Getvalueslider(int value) {
   return value * 30 + 100;
 }
 
-void UImanager::ShowBar(const engine::Handle<engine::Slider>& bar, const engine::Handle<engine::GameObject>& frame,
-                        bool shown) {
+void UImanager::ShowBar(const engine::Handle<engine::Slider>& bar,
+                        const engine::Handle<engine::GameObject>& frame, bool shown) {
   if (engine::Slider* slider = bar.get()) slider->gameObject().SetActive(shown);
   panel::Show(frame, shown);
 }
@@ -71,10 +71,12 @@ engine::Routine UImanager::TimedBar(bool* flag, std::string item, int level, int
     StartRoutine(TimedBar(flag, item, level, which));
     co_return;
   }
-  const engine::Handle<engine::Slider>& bar =
-      which == kMagnet ? timeriteamhut : which == kDoubleCoins ? timeriteamx2 : timeriteamgiay;
-  const engine::Handle<engine::GameObject>& frame =
-      which == kMagnet ? panelsliderhut : which == kDoubleCoins ? panelsliderx2 : panelslidergiay;
+  const engine::Handle<engine::Slider>& bar = which == kMagnet        ? timeriteamhut
+                                              : which == kDoubleCoins ? timeriteamx2
+                                                                      : timeriteamgiay;
+  const engine::Handle<engine::GameObject>& frame = which == kMagnet        ? panelsliderhut
+                                                    : which == kDoubleCoins ? panelsliderx2
+                                                                            : panelslidergiay;
   *flag = true;
   ShowBar(bar, frame, true);
   const int length = Getvalueslider(level);

@@ -27,7 +27,8 @@ engine::SettingsStore& Store() {
 /// The stored quality is high (any value but 0). Until the main menu's first start has stored one,
 /// the device decides as that first start will.
 bool HighQuality() {
-  if (!Store().HasKey(storedkey::Quality)) return engine::Application::systemMemorySize() > kHighQualityMegabytes;
+  if (!Store().HasKey(storedkey::Quality))
+    return engine::Application::systemMemorySize() > kHighQualityMegabytes;
   return Store().GetInt(storedkey::Quality) != 0;
 }
 

@@ -206,11 +206,15 @@ TEST(ButtonKeys, AKeyTapsTheTopmostButtonATapOnItsCentreWouldReach) {
   };
   const std::vector<KeyCase> cases = {
       {"shown and clear",
-       [&](Scene& s) { keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return}); },
+       [&](Scene& s) {
+         keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return});
+       },
        {Key::Return},
        {"b"}},
       {"another key",
-       [&](Scene& s) { keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return}); },
+       [&](Scene& s) {
+         keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return});
+       },
        {Key::Space},
        {}},
       {"two of its keys at once tap it once",
@@ -229,7 +233,8 @@ TEST(ButtonKeys, AKeyTapsTheTopmostButtonATapOnItsCentreWouldReach) {
        {}},
       {"not interactable",
        [&](Scene& s) {
-         keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return}).interactable = false;
+         keyed(AddButton(s, "b", AddCanvas(s, "c").transform(), kInside, size), {Key::Return}).interactable =
+             false;
        },
        {Key::Return},
        {}},

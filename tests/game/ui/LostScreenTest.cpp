@@ -28,8 +28,8 @@ using testing::Stored;
 
 int LogCount(const InterfaceGame& game, const std::string& text) {
   const auto lines = game.log();
-  return static_cast<int>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; }));
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(text) != l.npos; }));
 }
 
 /// Steps until the scene has been built again (the interface controller was replaced).
@@ -274,6 +274,20 @@ TEST(Results, ALevelsFinishOpensNoOffer) {
   game.runner().enterthedie();
   game.Step(1);
   EXPECT_FALSE(game.Shown("panelseleckey"));
+}
+
+TEST(Results, AgainGoesBackToTheStartScreenOfThePlayScene) {
+  InterfaceGame game(kEmptyYard, kFarBest);
+  game.StartRun();
+  game.Die();
+  ASSERT_TRUE(game.Click("SaveMeCancel"));
+  game.ui().Again();
+  EXPECT_TRUE(game.Shown("panelmain"));
+  EXPECT_TRUE(game.Shown("btnplay"));
+  EXPECT_FALSE(game.Shown("panelcoin"));
+  EXPECT_FALSE(game.Shown("panelseleckey"));
+  EXPECT_TRUE(game.ui().alowcall);
+  EXPECT_TRUE(game.ui().calll);
 }
 
 TEST(LeavingTheScene, HomeAndTheFirstSceneLoadByNameAndIndexAtFullSpeed) {

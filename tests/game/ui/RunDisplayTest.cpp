@@ -53,7 +53,8 @@ TEST(Loading, TheModeDecidesBetweenTheTapToStartAndTheLevelMap) {
     const char* mode;  // nullptr: never stored
     bool levelMap;
   };
-  const Case cases[] = {{nullptr, false}, {"Infinite", false}, {"Distance", true}, {"Rescue", true}, {"Chess", false}};
+  const Case cases[] = {
+      {nullptr, false}, {"Infinite", false}, {"Distance", true}, {"Rescue", true}, {"Chess", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode ? c.mode : "absent");
     InterfaceGame game(kEmptyYard, [&](engine::SettingsStore& s) {
@@ -103,11 +104,8 @@ TEST(InRunDisplay, BestScoreAndScoreStillToBeat) {
     const char* toBeat;
   };
   const Case cases[] = {
-      {0, 0, "High score", "000"},
-      {0, 250, "High score", "000"},
-      {5000, 1234, "5000", "3766"},
-      {5000, 5000, "5000", "000"},
-      {5000, 7000, "5000", "000"},
+      {0, 0, "High score", "000"}, {0, 250, "High score", "000"}, {5000, 1234, "5000", "3766"},
+      {5000, 5000, "5000", "000"}, {5000, 7000, "5000", "000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.best);
@@ -133,7 +131,7 @@ TEST(InRunDisplay, ThePaceRisesOnceTheScorePassesEachDoublingThreshold) {
   };
   const Step steps[] = {
       {1000, 0.80f, 1000},  // not beyond the threshold
-      {1001, 0.85f, 2000}, {1500, 0.85f, 2000}, {2000, 0.85f, 2000}, {2001, 0.90f, 4000},
+      {1001, 0.85f, 2000}, {1500, 0.85f, 2000},  {2000, 0.85f, 2000},   {2001, 0.90f, 4000},
       {4001, 0.95f, 8000}, {8001, 1.00f, 16000}, {16001, 1.05f, 32000},
   };
   for (const Step& s : steps) {
@@ -160,8 +158,11 @@ TEST(InRunDisplay, LeadingZerosGiveTheScoreSixDigitsAndTheCoinsFive) {
     const char* paddedCoins;
   };
   const Case cases[] = {
-      {"42", "3", "000042", "00003"},      {"7", "12", "000007", "00012"},     {"123", "123", "000123", "00123"},
-      {"12345", "1234", "012345", "01234"}, {"1234567", "123456", "1234567", "123456"},
+      {"42", "3", "000042", "00003"},
+      {"7", "12", "000007", "00012"},
+      {"123", "123", "000123", "00123"},
+      {"12345", "1234", "012345", "01234"},
+      {"1234567", "123456", "1234567", "123456"},
   };
   InterfaceGame game(kEmptyYard);
   game.StartRun();

@@ -28,7 +28,8 @@ using testing::Stored;
 
 int Heard(const engine::testing::RuntimeFixture& game, const std::string& clip) {
   const auto& sounds = game.sounds();
-  return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&](const auto& s) { return s.clip == clip; }));
+  return static_cast<int>(
+      std::count_if(sounds.begin(), sounds.end(), [&](const auto& s) { return s.clip == clip; }));
 }
 
 TEST(Sound, OffSilencesEverythingAndTurningItOnStartsTheMusicAtOnce) {
@@ -64,8 +65,8 @@ TEST(Quality, AnyStoredValueButZeroIsHighAndTheToggleFlipsIt) {
     bool high;
     int toggled;
   };
-  const Case cases[] = {{1, 2048, true, 0}, {5, 2048, true, 0}, {0, 8192, false, 1},
-                        {-1, 4096, true, 0}, {-1, 2048, false, 1}};
+  const Case cases[] = {
+      {1, 2048, true, 0}, {5, 2048, true, 0}, {0, 8192, false, 1}, {-1, 4096, true, 0}, {-1, 2048, false, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     InterfaceGame game(kEmptyYard, [&](engine::SettingsStore& s) {
@@ -73,26 +74,29 @@ TEST(Quality, AnyStoredValueButZeroIsHighAndTheToggleFlipsIt) {
       if (c.stored >= 0) s.SetInt(storedkey::Quality, c.stored);
     });
     UImanager& ui = game.ui();
-    EXPECT_EQ(engine::QualitySettings::shadows, c.high ? engine::ShadowQuality::All : engine::ShadowQuality::Disable);
+    EXPECT_EQ(engine::QualitySettings::shadows,
+              c.high ? engine::ShadowQuality::All : engine::ShadowQuality::Disable);
     EXPECT_EQ(game.TextOf(ui.qualityText), c.high ? "High Quality" : "Low Quality");
     EXPECT_EQ(ui.shadowOf->activeSelf(), c.high);
     EXPECT_EQ(ui.shadowOn->activeSelf(), !c.high);
     ui.QualitySetting();
     EXPECT_EQ(game.store().GetInt(storedkey::Quality), c.toggled);
-    EXPECT_EQ(engine::QualitySettings::shadows, c.high ? engine::ShadowQuality::Disable : engine::ShadowQuality::All);
+    EXPECT_EQ(engine::QualitySettings::shadows,
+              c.high ? engine::ShadowQuality::Disable : engine::ShadowQuality::All);
   }
 }
 
 /// A bare scene with a frame-rate readout, with or without its text.
 engine::testing::RuntimeFixture ReadoutScene(bool withText) {
-  return engine::testing::RuntimeFixture({.buildList = {{"fps", [withText](engine::Scene& scene) {
-                                            engine::GameObject& canvas = scene.CreateObject("canvas");
-                                            canvas.AddComponent<engine::Canvas>();
-                                            engine::GameObject& label = scene.CreateObject("fps", &canvas.transform());
-                                            label.AddComponent<engine::RectTransform>();
-                                            auto& readout = label.AddComponent<FPSDisplay>();
-                                            if (withText) readout.guiText = label.AddComponent<engine::Text>();
-                                          }}}});
+  return engine::testing::RuntimeFixture(
+      {.buildList = {{"fps", [withText](engine::Scene& scene) {
+                        engine::GameObject& canvas = scene.CreateObject("canvas");
+                        canvas.AddComponent<engine::Canvas>();
+                        engine::GameObject& label = scene.CreateObject("fps", &canvas.transform());
+                        label.AddComponent<engine::RectTransform>();
+                        auto& readout = label.AddComponent<FPSDisplay>();
+                        if (withText) readout.guiText = label.AddComponent<engine::Text>();
+                      }}}});
 }
 
 TEST(FrameRateReadout, ShowsTheRateEveryHalfSecondAndAgainAfterAPause) {
@@ -124,14 +128,15 @@ TEST(RandomSound, PlaysOneOfItsClipsWhenShownAndNothingWithoutClips) {
   for (const bool withClips : {true, false}) {
     SCOPED_TRACE(withClips);
     engine::Handle<engine::GameObject> shown;
-    engine::testing::RuntimeFixture game({.buildList = {{"sound", [withClips, &shown](engine::Scene& scene) {
-                                            engine::GameObject& player = scene.CreateObject("player");
-                                            shown = player;
-                                            player.AddComponent<engine::AudioSource>().playOnAwake = false;
-                                            auto& random = player.AddComponent<RandomSound>();
-                                            if (withClips) random.clips = {SoundClips::Get("coin"), SoundClips::Get("rung")};
-                                            player.SetActive(false);
-                                          }}}});
+    engine::testing::RuntimeFixture game(
+        {.buildList = {{"sound", [withClips, &shown](engine::Scene& scene) {
+                          engine::GameObject& player = scene.CreateObject("player");
+                          shown = player;
+                          player.AddComponent<engine::AudioSource>().playOnAwake = false;
+                          auto& random = player.AddComponent<RandomSound>();
+                          if (withClips) random.clips = {SoundClips::Get("coin"), SoundClips::Get("rung")};
+                          player.SetActive(false);
+                        }}}});
     for (int i = 0; i < 6; ++i) {
       shown->SetActive(true);
       game.StepFrames(2);

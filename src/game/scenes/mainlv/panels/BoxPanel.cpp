@@ -35,14 +35,18 @@ std::shared_ptr<const engine::AnimatorController> BoxController() {
     engine::AnimatorControllerSettings s{.name = "box", .defaultState = "hidden"};
     s.parameters = {{"box"}, {"open"}};
     s.states = {
-        {.name = "hidden", .loop = true, .transitions = {{.destination = "present", .conditions = {{"box"}}}}},
+        {.name = "hidden",
+         .loop = true,
+         .transitions = {{.destination = "present", .conditions = {{"box"}}}}},
         {.name = "present", .length = 1, .loop = true},
         {.name = "mian",
          .length = 0.6f,
-         .transitions = {{.destination = "opened", .conditions = {{"open"}}, .hasExitTime = true, .exitTime = 1}}},
+         .transitions =
+             {{.destination = "opened", .conditions = {{"open"}}, .hasExitTime = true, .exitTime = 1}}},
         {.name = "opened", .loop = true},
     };
-    s.anyStateTransitions = {{.destination = "hidden", .conditions = {{"box", AnimatorConditionMode::IfNot}}}};
+    s.anyStateTransitions = {
+        {.destination = "hidden", .conditions = {{"box", AnimatorConditionMode::IfNot}}}};
     return engine::AnimatorController::Create(std::move(s));
   }();
   return controller;
@@ -82,7 +86,8 @@ void BuildBox(engine::Scene& scene, engine::RectTransform& panel, UImanager& ui,
 }
 
 void BuildReward(engine::Scene& scene, engine::RectTransform& panel, UImanager& ui) {
-  engine::RectTransform& effects = UiNode(scene, "imgshow", panel.transform(), {0.5f, 0.5f}, {0, 40}, {10, 10});
+  engine::RectTransform& effects =
+      UiNode(scene, "imgshow", panel.transform(), {0.5f, 0.5f}, {0, 40}, {10, 10});
   UiBoxEffct& sparkles = effects.gameObject().AddComponent<UiBoxEffct>();
   sparkles.intance = Sparkle();
   effects.gameObject().AddComponent<engine::AudioSource>().playOnAwake = false;
@@ -96,8 +101,8 @@ void BuildReward(engine::Scene& scene, engine::RectTransform& panel, UImanager& 
   ui.yourrandumitembox = reward;
   reward.gameObject().SetActive(false);
 
-  engine::Button& collect =
-      PillButton(scene, "showtexbox", panel, "Collect", {0.5f, 0.5f}, {0, -200}, {300, 90}, skin::kGo, kTapKeys);
+  engine::Button& collect = PillButton(scene, "showtexbox", panel, "Collect", {0.5f, 0.5f}, {0, -200},
+                                       {300, 90}, skin::kGo, kTapKeys);
   OnClick(collect, ui, &UImanager::tabtoclosebox);
   ui.showtexbox = &collect.gameObject();
   collect.gameObject().SetActive(false);

@@ -23,10 +23,12 @@ std::shared_ptr<const engine::AnimatorController> CountdownController() {
     engine::AnimatorControllerSettings s{.name = "countdown", .defaultState = "beat"};
     engine::AnimatorStateSettings beat{.name = "beat", .length = 1, .loop = true};
     beat.events.push_back({.normalizedTime = 0.999f, .callback = [](engine::Animator& animator) {
-                             if (auto* count = animator.gameObject().GetComponent<Delaystart>()) count->showdelaytext();
+                             if (auto* count = animator.gameObject().GetComponent<Delaystart>())
+                               count->showdelaytext();
                            }});
     beat.events.push_back({.normalizedTime = 0.001f, .callback = [](engine::Animator& animator) {
-                             if (auto* count = animator.gameObject().GetComponent<Delaystart>()) count->Getvalue();
+                             if (auto* count = animator.gameObject().GetComponent<Delaystart>())
+                               count->Getvalue();
                            }});
     s.states = {std::move(beat)};
     return engine::AnimatorController::Create(std::move(s));

@@ -17,12 +17,13 @@ using namespace ui;
 
 void BuildLoadingPanel(engine::Scene& scene, engine::Transform& canvas, UImanager& ui) {
   engine::RectTransform& loading = Panel(scene, "paneloading", canvas, {0.08f, 0.11f, 0.22f, 1});
-  Caption(scene, "title", loading, "Switchyard", 72, {0.5f, 0.5f}, {0, 120}, {520, 100}, TextAnchor::MiddleCenter,
-          skin::kGoldText);
-  Caption(scene, "caption", loading, "Loading", 28, {0.5f, 0.5f}, {0, -110}, {400, 40}, TextAnchor::MiddleCenter,
-          skin::kDimText);
+  Caption(scene, "title", loading, "Switchyard", 72, {0.5f, 0.5f}, {0, 120}, {520, 100},
+          TextAnchor::MiddleCenter, skin::kGoldText);
+  Caption(scene, "caption", loading, "Loading", 28, {0.5f, 0.5f}, {0, -110}, {400, 40},
+          TextAnchor::MiddleCenter, skin::kDimText);
 
-  engine::RectTransform& bar = UiNode(scene, "Ontheloading", loading.transform(), {0.5f, 0.5f}, {0, -40}, {400, 18});
+  engine::RectTransform& bar =
+      UiNode(scene, "Ontheloading", loading.transform(), {0.5f, 0.5f}, {0, -40}, {400, 18});
   Picture(bar, {0.03f, 0.04f, 0.10f, 1}).raycastTarget = false;
   engine::RectTransform& fill = UiNode(scene, "Fill", bar.transform(), {0, 0}, {0, 0}, {0, 0});
   Fill(fill);

@@ -58,7 +58,8 @@ void BuildStage(engine::Scene& scene, UImanager& ui, engine::Transform& camera) 
     model.transform().SetLocalPosition({0, 0, 0});
     model.transform().SetLocalEulerAngles({0, 180, 0});
     model.transform().SetLocalScale(Vec3(kModelScale));
-    if (auto* animator = model.GetComponent<engine::Animator>()) animator->SetController(CelebrateController());
+    if (auto* animator = model.GetComponent<engine::Animator>())
+      animator->SetController(CelebrateController());
     model.SetActive(false);
   }
   ui.opennewHideSocore = &stage;
@@ -73,15 +74,16 @@ void BuildNewHighScorePanel(engine::Scene& scene, engine::Transform& canvas, UIm
   BuildStage(scene, ui, camera);
   engine::RectTransform& panel = Panel(scene, "newcoinmaxmung", canvas);
   // Over the results, hiding them and keeping taps off them.
-  engine::RectTransform& card = Card(scene, "card", panel, {0.5f, 0}, {0, 30}, {460, 500}, {0.10f, 0.13f, 0.24f, 1});
+  engine::RectTransform& card =
+      Card(scene, "card", panel, {0.5f, 0}, {0, 30}, {460, 500}, {0.10f, 0.13f, 0.24f, 1});
   card.GetComponent<engine::Image>()->raycastTarget = true;
-  Caption(scene, "title", card, "New high score!", 44, {0.5f, 1}, {0, -56}, {440, 64}, TextAnchor::MiddleCenter,
-          skin::kGoldText);
+  Caption(scene, "title", card, "New high score!", 44, {0.5f, 1}, {0, -56}, {440, 64},
+          TextAnchor::MiddleCenter, skin::kGoldText);
   ui.newsoccoretxt = Caption(scene, "newsoccoretxt", card, "0", 72, {0.5f, 1}, {0, -170}, {440, 100});
-  Caption(scene, "hint", card, "Your best run ever", 24, {0.5f, 1}, {0, -250}, {440, 34}, TextAnchor::MiddleCenter,
-          skin::kDimText);
-  OnClick(PillButton(scene, "tabtabcontinued", card, "Tap to continue", {0.5f, 0}, {0, 40}, {400, 96}, skin::kGo,
-                     kTapKeys, 32),
+  Caption(scene, "hint", card, "Your best run ever", 24, {0.5f, 1}, {0, -250}, {440, 34},
+          TextAnchor::MiddleCenter, skin::kDimText);
+  OnClick(PillButton(scene, "tabtabcontinued", card, "Tap to continue", {0.5f, 0}, {0, 40}, {400, 96},
+                     skin::kGo, kTapKeys, 32),
           ui, &UImanager::tabtabcontinued);
   // Once the panel is up, the character takes the stage.
   const engine::Handle<UImanager> target(ui);

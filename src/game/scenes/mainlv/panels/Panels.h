@@ -30,9 +30,11 @@ void BuildPausePanel(engine::Scene& scene, engine::Transform& canvas, UImanager&
 /// The 3-2-1 countdown of a resume.
 void BuildCountdown(engine::Scene& scene, engine::Transform& canvas, inthepanelpause& pauser);
 /// The start screen: counters, best score, play and settings buttons, and the settings panel.
-void BuildStartScreen(engine::Scene& scene, engine::Transform& canvas, UImanager& ui, inthepanelpause& pauser);
+void BuildStartScreen(engine::Scene& scene, engine::Transform& canvas, UImanager& ui,
+                      inthepanelpause& pauser);
 /// The settings panel, inside the start screen (`screen`).
-void BuildSettingsPanel(engine::Scene& scene, engine::Transform& screen, UImanager& ui, inthepanelpause& pauser);
+void BuildSettingsPanel(engine::Scene& scene, engine::Transform& screen, UImanager& ui,
+                        inthepanelpause& pauser);
 /// The save-me offer with its countdown ring.
 void BuildSaveMePanel(engine::Scene& scene, engine::Transform& canvas, UImanager& ui);
 /// The not-enough-keys panel.

@@ -19,9 +19,10 @@ using engine::Vec2;
 using namespace ui;
 
 /// A name at the left of the card and its value at the right, on one row.
-engine::Text& Row(engine::Scene& scene, const char* name, engine::RectTransform& card, const char* title, float y,
-                  int size) {
-  Caption(scene, "title", card, title, 26, {0.5f, 1}, {-100, y}, {180, 48}, TextAnchor::MiddleLeft, skin::kDimText);
+engine::Text& Row(engine::Scene& scene, const char* name, engine::RectTransform& card, const char* title,
+                  float y, int size) {
+  Caption(scene, "title", card, title, 26, {0.5f, 1}, {-100, y}, {180, 48}, TextAnchor::MiddleLeft,
+          skin::kDimText);
   return Caption(scene, name, card, "0", size, {0.5f, 1}, {90, y}, {200, 48}, TextAnchor::MiddleRight);
 }
 
@@ -39,7 +40,8 @@ void BuildResultsPanel(engine::Scene& scene, engine::Transform& canvas, UImanage
   Caption(scene, "own", card, "You have", 22, {0.5f, 1}, {0, -232}, {400, 30}, TextAnchor::MiddleCenter,
           skin::kDimText);
   ui.yourcoin = Counter(scene, "yourcoin", card, Palette::kGold, "", {0.5f, 1}, {-100, -262}, {190, 52});
-  ui.yourkeytxt = Counter(scene, "yourkeytxt", card, Palette::kKeyBlue, "K", {0.5f, 1}, {110, -262}, {150, 52});
+  ui.yourkeytxt =
+      Counter(scene, "yourkeytxt", card, Palette::kKeyBlue, "K", {0.5f, 1}, {110, -262}, {150, 52});
 
   engine::Button& again =
       PillButton(scene, "playAgain", card, "Play again", {0.5f, 0}, {0, 96}, {340, 80}, skin::kGo, kTapKeys);
@@ -49,7 +51,8 @@ void BuildResultsPanel(engine::Scene& scene, engine::Transform& canvas, UImanage
           &UImanager::gotohome);
 
   // The lost panel: the best score, over the card once a new best has been shown.
-  engine::RectTransform& lost = Card(scene, "panellost", results, {0.5f, 0}, {0, 544}, {360, 96}, skin::kCardHeader);
+  engine::RectTransform& lost =
+      Card(scene, "panellost", results, {0.5f, 0}, {0, 544}, {360, 96}, skin::kCardHeader);
   Caption(scene, "title", lost, "High score", 22, {0.5f, 1}, {0, -10}, {340, 28}, TextAnchor::MiddleCenter,
           skin::kDimText);
   ui.showhighscoreinpanellost = Caption(scene, "showhighscoreinpanellost", lost, "0", 40, {0.5f, 0}, {0, 8},

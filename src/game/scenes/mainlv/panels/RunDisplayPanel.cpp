@@ -36,19 +36,20 @@ std::shared_ptr<const engine::AnimatorController> HeadStartController() {
   static const auto controller = [] {
     engine::AnimatorControllerSettings s{.name = "headstart", .defaultState = "ready"};
     s.parameters = {{"clic"}};
-    s.states = {{.name = "ready", .loop = true, .transitions = {{.destination = "used", .conditions = {{"clic"}}}}},
-                {.name = "used",
-                 .loop = true,
-                 .transitions = {{.destination = "ready",
-                                  .conditions = {{"clic", engine::AnimatorConditionMode::IfNot}}}}}};
+    s.states = {
+        {.name = "ready", .loop = true, .transitions = {{.destination = "used", .conditions = {{"clic"}}}}},
+        {.name = "used",
+         .loop = true,
+         .transitions = {
+             {.destination = "ready", .conditions = {{"clic", engine::AnimatorConditionMode::IfNot}}}}}};
     return engine::AnimatorController::Create(std::move(s));
   }();
   return controller;
 }
 
 void BuildBars(engine::Scene& scene, engine::RectTransform& display, UImanager& ui) {
-  engine::RectTransform& column =
-      UiNode(scene, "bars", display.transform(), {0, 1}, {12, -124}, {kBarSize.x, 5 * (kBarSize.y + kBarGap)});
+  engine::RectTransform& column = UiNode(scene, "bars", display.transform(), {0, 1}, {12, -124},
+                                         {kBarSize.x, 5 * (kBarSize.y + kBarGap)});
   auto& grid = column.gameObject().AddComponent<engine::GridLayoutGroup>();
   grid.cellSize = kBarSize;
   grid.spacing = {0, kBarGap};
@@ -66,11 +67,13 @@ void BuildBars(engine::Scene& scene, engine::RectTransform& display, UImanager& 
       {"panelslidervan", "timeriteam", Palette::kBoardCyan, "H", &ui.timeriteam, &ui.panelslidervan},
       {"panelsliderhut", "timeriteamhut", Palette::kMagnetRed, "M", &ui.timeriteamhut, &ui.panelsliderhut},
       {"panelsliderx2", "timeriteamx2", Palette::kDoublePurple, "2x", &ui.timeriteamx2, &ui.panelsliderx2},
-      {"panelslidergiay", "timeriteamgiay", Palette::kSneakerGreen, "S", &ui.timeriteamgiay, &ui.panelslidergiay},
+      {"panelslidergiay", "timeriteamgiay", Palette::kSneakerGreen, "S", &ui.timeriteamgiay,
+       &ui.panelslidergiay},
       {"panelsliderbay", "timeriteambay", Palette::kJetOrange, "J", &ui.timeriteambay, &ui.panelsliderbay},
   };
   for (const Row& row : rows) {
-    engine::Slider& slider = Bar(scene, row.frame, row.bar, column, row.color, row.mark, {0, 1}, {0, 0}, kBarSize);
+    engine::Slider& slider =
+        Bar(scene, row.frame, row.bar, column, row.color, row.mark, {0, 1}, {0, 0}, kBarSize);
     *row.slider = slider;
     engine::GameObject& frame = slider.transform().parent()->gameObject();
     *row.frameField = &frame;
@@ -83,7 +86,8 @@ void BuildHeadStart(engine::Scene& scene, engine::RectTransform& display, UImana
   shown.gameObject().AddComponent<engine::Animator>().SetController(HeadStartController());
   ui.panelshowitem = &shown.gameObject();
 
-  engine::RectTransform& button = UiNode(scene, "btnitemfly", shown.transform(), {1, 0}, {-18, 210}, {150, 150});
+  engine::RectTransform& button =
+      UiNode(scene, "btnitemfly", shown.transform(), {1, 0}, {-18, 210}, {150, 150});
   Picture(button, Palette::kJetOrange, UiSprites::Disc());
   Caption(scene, "title", button, "Head", 28, {0.5f, 0.5f}, {0, 16}, {140, 34});
   Caption(scene, "title2", button, "start", 28, {0.5f, 0.5f}, {0, -16}, {140, 34});
@@ -97,7 +101,8 @@ void BuildHeadStart(engine::Scene& scene, engine::RectTransform& display, UImana
 
 }  // namespace
 
-void BuildRunDisplay(engine::Scene& scene, engine::Transform& canvas, UImanager& ui, inthepanelpause& pauser) {
+void BuildRunDisplay(engine::Scene& scene, engine::Transform& canvas, UImanager& ui,
+                     inthepanelpause& pauser) {
   engine::RectTransform& display = Panel(scene, "panelcoin", canvas);
   ui.panelcoin = &display.gameObject();
 
@@ -106,13 +111,13 @@ void BuildRunDisplay(engine::Scene& scene, engine::Transform& canvas, UImanager&
                             {214, 56}, "000000");
   Caption(scene, "tobeat", display, "To beat", 20, {1, 1}, {-16, -76}, {206, 30}, TextAnchor::MiddleLeft,
           skin::kDimText);
-  ui.gettex = Caption(scene, "gettex", display, "000", 22, {1, 1}, {-16, -76}, {206, 30}, TextAnchor::MiddleRight,
-                      skin::kGoldText);
+  ui.gettex = Caption(scene, "gettex", display, "000", 22, {1, 1}, {-16, -76}, {206, 30},
+                      TextAnchor::MiddleRight, skin::kGoldText);
   ui.SHOW = Caption(scene, "SHOW", display, "", 16, {0, 1}, {18, -76}, {184, 26}, TextAnchor::MiddleLeft,
                     skin::kDimText);
 
-  engine::Button& pause = PillButton(scene, "BtnPause", display, "II", {0.5f, 1}, {0, -14}, {76, 60}, skin::kQuiet,
-                                     {engine::Key::Escape, engine::Key::P}, 30);
+  engine::Button& pause = PillButton(scene, "BtnPause", display, "II", {0.5f, 1}, {0, -14}, {76, 60},
+                                     skin::kQuiet, {engine::Key::Escape, engine::Key::P}, 30);
   OnClick(pause, pauser, &inthepanelpause::pause);
   ui.BtnPause = &pause.gameObject();
 

@@ -24,7 +24,8 @@ void BuildSaveMePanel(engine::Scene& scene, engine::Transform& canvas, UImanager
 
   engine::RectTransform& ring = UiNode(scene, "ring", card.transform(), {0.5f, 1}, {0, -96}, {200, 200});
   Picture(ring, {0.05f, 0.06f, 0.12f, 1}, UiSprites::Disc()).raycastTarget = false;
-  engine::RectTransform& fill = UiNode(scene, "timerforkey", ring.transform(), {0.5f, 0.5f}, {0, 0}, {200, 200});
+  engine::RectTransform& fill =
+      UiNode(scene, "timerforkey", ring.transform(), {0.5f, 0.5f}, {0, 0}, {200, 200});
   engine::Image& timer = Picture(fill, Palette::kKeyBlue, UiSprites::Disc());
   timer.fillMethod = engine::Image::FillMethod::Radial360;
   timer.raycastTarget = false;
@@ -37,14 +38,17 @@ void BuildSaveMePanel(engine::Scene& scene, engine::Transform& canvas, UImanager
 
   Caption(scene, "have", card, "You have", 24, {0.5f, 1}, {-75, -318}, {200, 34}, TextAnchor::MiddleRight,
           skin::kDimText);
-  ui.yourkey = Caption(scene, "yourkey", card, "0", 30, {0.5f, 1}, {95, -318}, {120, 34}, TextAnchor::MiddleLeft);
+  ui.yourkey =
+      Caption(scene, "yourkey", card, "0", 30, {0.5f, 1}, {95, -318}, {120, 34}, TextAnchor::MiddleLeft);
 
-  OnClick(PillButton(scene, "ontheseleckey", card, "Use keys", {0.5f, 1}, {0, -374}, {340, 92}, skin::kGo, kTapKeys),
+  OnClick(PillButton(scene, "ontheseleckey", card, "Use keys", {0.5f, 1}, {0, -374}, {340, 92}, skin::kGo,
+                     kTapKeys),
           ui, &UImanager::ontheseleckey);
   OnClick(PillButton(scene, "ClickWatchAdsForSaveMe", card, "Watch a video", {0.5f, 1}, {0, -476}, {340, 80},
                      skin::kCalm, {}, 30),
           ui, &UImanager::ClickWatchAdsForSaveMe);
-  OnClick(PillButton(scene, "SaveMeCancel", card, "No thanks", {0.5f, 1}, {0, -570}, {340, 70}, skin::kQuiet, {}, 28),
+  OnClick(PillButton(scene, "SaveMeCancel", card, "No thanks", {0.5f, 1}, {0, -570}, {340, 70}, skin::kQuiet,
+                     {}, 28),
           ui, &UImanager::SaveMeCancel);
 
   ui.panelseleckey = &offer.gameObject();

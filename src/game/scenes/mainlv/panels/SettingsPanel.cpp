@@ -33,7 +33,8 @@ engine::Button& Toggle(engine::Scene& scene, const char* name, engine::RectTrans
 
 }  // namespace
 
-void BuildSettingsPanel(engine::Scene& scene, engine::Transform& screen, UImanager& ui, inthepanelpause& pauser) {
+void BuildSettingsPanel(engine::Scene& scene, engine::Transform& screen, UImanager& ui,
+                        inthepanelpause& pauser) {
   engine::RectTransform& settings = Panel(scene, "showsetting", screen, skin::kShade);
   engine::RectTransform& card = Card(scene, "card", settings, {0.5f, 0.5f}, {0, 0}, {440, 500});
   Caption(scene, "title", card, "Settings", 48, {0.5f, 1}, {0, -44}, {400, 64});
@@ -43,7 +44,8 @@ void BuildSettingsPanel(engine::Scene& scene, engine::Transform& screen, UImanag
   OnClick(Toggle(scene, "changesound", card, -120, state, icon), ui, &UImanager::changesound);
   ui.showsown = *state;
   Caption(scene, "note", *icon, "\u266A", 36, {0.5f, 0.5f}, {0, 0}, {64, 64}).color = Palette::kBlack;
-  engine::RectTransform& off = UiNode(scene, "notshowsound", icon->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
+  engine::RectTransform& off =
+      UiNode(scene, "notshowsound", icon->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
   Caption(scene, "cross", off, "\u2716", 44, {0.5f, 0.5f}, {0, 0}, {64, 64}).color = Palette::kMagnetRed;
   ui.notshowsound = &off.gameObject();
 
@@ -52,7 +54,8 @@ void BuildSettingsPanel(engine::Scene& scene, engine::Transform& screen, UImanag
   // The toggle's two faces: the sun with a shadow offers shadows; the plain sun takes them away.
   engine::RectTransform& on = UiNode(scene, "shadowOn", icon->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
   Caption(scene, "sun", on, "\u263C", 40, {0.5f, 0.5f}, {0, 0}, {64, 64}).color = Palette::kBlack;
-  engine::RectTransform& offFace = UiNode(scene, "shadowOf", icon->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
+  engine::RectTransform& offFace =
+      UiNode(scene, "shadowOf", icon->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
   Caption(scene, "sun", offFace, "\u2600", 40, {0.5f, 0.5f}, {0, 0}, {64, 64}).color = Palette::kGoldDark;
   ui.shadowOn = &on.gameObject();
   ui.shadowOf = &offFace.gameObject();
@@ -61,7 +64,8 @@ void BuildSettingsPanel(engine::Scene& scene, engine::Transform& screen, UImanag
                                TextAnchor::MiddleCenter, skin::kDimText);
   rate.gameObject().AddComponent<FPSDisplay>().guiText = rate;
 
-  OnClick(PillButton(scene, "closeonthesetting", card, "Done", {0.5f, 0}, {0, 26}, {300, 84}, skin::kGo, kTapKeys),
+  OnClick(PillButton(scene, "closeonthesetting", card, "Done", {0.5f, 0}, {0, 26}, {300, 84}, skin::kGo,
+                     kTapKeys),
           ui, &UImanager::closeonthesetting);
 
   ui.showsetting = &settings.gameObject();

@@ -21,10 +21,11 @@ using namespace ui;
 
 /// A counter with its name under it.
 engine::Text& NamedCounter(engine::Scene& scene, const char* name, engine::RectTransform& screen,
-                           engine::Vec4 color, const char* mark, const char* title, Vec2 position, float width) {
+                           engine::Vec4 color, const char* mark, const char* title, Vec2 position,
+                           float width) {
   engine::Text& count = Counter(scene, name, screen, color, mark, {0, 1}, position, {width, 52});
-  engine::RectTransform& tag = UiNode(scene, "name", screen.transform(), {0, 1}, position + Vec2(14, -54),
-                                      {width - 28, 26});
+  engine::RectTransform& tag =
+      UiNode(scene, "name", screen.transform(), {0, 1}, position + Vec2(14, -54), {width - 28, 26});
   Picture(tag, skin::kPill).raycastTarget = false;
   Label(scene, tag, title, 17, TextAnchor::MiddleCenter);
   return count;
@@ -32,7 +33,8 @@ engine::Text& NamedCounter(engine::Scene& scene, const char* name, engine::RectT
 
 }  // namespace
 
-void BuildStartScreen(engine::Scene& scene, engine::Transform& canvas, UImanager& ui, inthepanelpause& pauser) {
+void BuildStartScreen(engine::Scene& scene, engine::Transform& canvas, UImanager& ui,
+                      inthepanelpause& pauser) {
   engine::RectTransform& screen = Panel(scene, "panelmain", canvas);
   ui.panelmain = &screen.gameObject();
   pauser.panelmain = ui.panelmain;
@@ -41,8 +43,8 @@ void BuildStartScreen(engine::Scene& scene, engine::Transform& canvas, UImanager
   ui.showkey = NamedCounter(scene, "showkey", screen, Palette::kKeyBlue, "K", "Keys", {196, -14}, 128);
   ui.showvan = NamedCounter(scene, "showvan", screen, Palette::kBoardCyan, "H", "Cars", {336, -14}, 120);
 
-  engine::Button& settings =
-      PillButton(scene, "btnsetinginthemain", screen, "\u2699", {1, 1}, {-12, -14}, {64, 52}, skin::kQuiet, {}, 34);
+  engine::Button& settings = PillButton(scene, "btnsetinginthemain", screen, "\u2699", {1, 1}, {-12, -14},
+                                        {64, 52}, skin::kQuiet, {}, 34);
   OnClick(settings, ui, &UImanager::cliconthesetting);
   pauser.btnsetinginthemain = &settings.gameObject();
 
