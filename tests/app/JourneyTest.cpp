@@ -9,9 +9,9 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -81,18 +81,21 @@ struct Journey {
   }
 };
 
-int Field(const std::string& summary, const std::string& name) {
-  std::smatch m;
-  const std::regex pattern("\"" + name + "\":(-?[0-9]+)");
-  return std::regex_search(summary, m, pattern) ? std::stoi(m[1]) : -1;
+/// The whole number after "name": in the summary (the first such field), or -1.
+int Field(const std::string& summary, const std::string& name, std::size_t from = 0) {
+  const std::string label = "\"" + name + "\":";
+  const std::size_t at = summary.find(label, from);
+  return at == std::string::npos ? -1 : std::atoi(summary.c_str() + at + label.size());
 }
 
+/// The scores of the deaths listed in the summary, in order.
 std::vector<int> DeathScores(const std::string& summary) {
   std::vector<int> scores;
-  const std::regex pattern("\"score\":([0-9]+)\\}");
-  for (auto it = std::sregex_iterator(summary.begin(), summary.end(), pattern); it != std::sregex_iterator();
-       ++it)
-    scores.push_back(std::stoi((*it)[1]));
+  const std::size_t begin = summary.find("\"deaths\":[");
+  const std::size_t end = summary.find(']', begin);
+  for (std::size_t at = summary.find("\"score\":", begin); begin != std::string::npos && at < end;
+       at = summary.find("\"score\":", at + 1))
+    scores.push_back(Field(summary, "score", at));
   return scores;
 }
 
