@@ -225,6 +225,7 @@ void UImanager::Update() {
 void UImanager::OnApplicationPause(bool paused) {
   // Leaving the game (focus lost, minimised, or an Android pause) keeps what was earned.
   Store().Save();
+  applicationPaused_ = paused;
   if (paused) engine::Log::Write("Application paused: progress saved");
   if (!Playermuving::isplay) return;
   if (inthepanelpause* pauser = inthepanelpause::pauses.get()) pauser->pause();

@@ -47,7 +47,7 @@ class UImanager : public engine::Behaviour {
   static bool Playnowintheseleckey;
 
   /// Real seconds the save-me offer stays open before it declines by itself; its ring drains over
-  /// them (held while the game is paused).
+  /// them (held while the game is paused, or the application is).
   static constexpr float kSaveMeSeconds = 5;
 
   // The start sequence and the run display.
@@ -276,6 +276,8 @@ class UImanager : public engine::Behaviour {
   bool boxRewarded_ = false;
   /// A Return pressed while loading taps the start panel as soon as it shows.
   bool startQueued_ = false;
+  /// The application is paused (its window lost the focus or was minimised).
+  bool applicationPaused_ = false;
   /// The camera's far plane before a decline cut it to 3, for a restart in place.
   float farClipBeforeResults_ = 0;
 };

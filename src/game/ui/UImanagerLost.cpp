@@ -113,11 +113,12 @@ engine::Routine UImanager::delayforAgain() {
 }
 
 engine::Routine UImanager::SaveMeCountdown() {
-  // Real seconds, so the offer lasts as long whatever the run's pace; held while paused.
+  // Real seconds, so the offer lasts as long whatever the run's pace; held while the game or the
+  // application is paused, so that a player called away does not lose it.
   float left = kSaveMeSeconds;
   while (left > 0) {
     co_await engine::NextFrame();
-    if (engine::Time::timeScale() > 0) left -= engine::Time::unscaledDeltaTime();
+    if (engine::Time::timeScale() > 0 && !applicationPaused_) left -= engine::Time::unscaledDeltaTime();
     FillRing(timerforkey, left / kSaveMeSeconds);
   }
   alowcall = true;

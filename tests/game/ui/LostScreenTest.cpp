@@ -130,7 +130,7 @@ TEST(SaveMe, TheOfferDeclinesByItselfWhenItsRingHasRunOut) {
   EXPECT_FLOAT_EQ(game.ui().timerforkey->fillAmount(), 1) << "full again for the next offer";
 }
 
-TEST(SaveMe, TheOfferWaitsWhileTheGameIsPaused) {
+TEST(SaveMe, TheOfferWaitsWhileTheGameOrTheApplicationIsPaused) {
   InterfaceGame game(kEmptyYard);
   game.StartRun();
   game.Die();
@@ -138,6 +138,10 @@ TEST(SaveMe, TheOfferWaitsWhileTheGameIsPaused) {
   game.Step(UImanager::kSaveMeSeconds + 1);
   EXPECT_TRUE(game.Shown("panelseleckey"));
   engine::Time::SetTimeScale(1);
+  game.runtime().SetApplicationPaused(true);  // the window loses the focus
+  game.Step(UImanager::kSaveMeSeconds + 1);
+  EXPECT_TRUE(game.Shown("panelseleckey"));
+  game.runtime().SetApplicationPaused(false);
   EXPECT_TRUE(game.StepUntil([&] { return game.Shown("mainPanel"); }, UImanager::kSaveMeSeconds + 0.2));
 }
 
