@@ -95,16 +95,14 @@ TEST(MainlvScene, StartingARunHidesTheStartScreenAndSetsTheModelRunning) {
   EXPECT_TRUE(game.runner().animationPlayer->GetBool("play"));
 }
 
-TEST(MainlvScene, ATapOnTheStartHintStartsARunLikeReturn) {
+TEST(MainlvScene, ATapOnTheStartScreenStartsARunLikeReturn) {
   GameFixture game;
-  engine::GameObject* hint = game.Find("starthint");
-  ASSERT_NE(hint, nullptr);
-  game.Tap({270, 600});  // anywhere else on the screen
-  game.Step(0.5);
-  EXPECT_FALSE(Playermuving::isplay);
-  ASSERT_TRUE(game.Click("starthint"));
-  EXPECT_TRUE(Playermuving::isplay);
-  EXPECT_FALSE(hint->activeInHierarchy());
+  game.Tap({270, 600});  // on the loading screen
+  ASSERT_TRUE(game.StepUntil([&game] { return game.Find("tabToStart") != nullptr; }, 8));
+  EXPECT_EQ(game.Find("panelcoin"), nullptr) << "the tap while loading started nothing";
+  game.Tap({270, 600});  // anywhere but the start screen's buttons
+  EXPECT_EQ(game.Find("tabToStart"), nullptr);
+  EXPECT_TRUE(game.StepUntil([] { return Playermuving::isplay; }, 3)) << "the opening";
   EXPECT_TRUE(game.StepUntil(
       [&game] { return Playermuving::speedmuving > 15 && game.runner().transform().position().z > 1; }, 4.0));
 }
