@@ -1,7 +1,8 @@
 // The interface controller's start of the scene and of a run, and the in-run display.
 #include "game/ui/UImanager.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstdio>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
@@ -211,11 +212,11 @@ void UImanager::FixedUpdate() {
     }
   }
   deltaTime += (engine::Time::deltaTime() - deltaTime) * 0.1f;
-  // "FPS : " and the rate in a float's shortest decimal form.
-  char readout[32] = "FPS : ";
-  constexpr std::size_t kPrefix = 6;
-  const auto [end, error] = std::to_chars(readout + kPrefix, readout + sizeof readout, 1 / deltaTime);
-  if (error == std::errc()) Write(SHOW, std::string_view(readout, static_cast<std::size_t>(end - readout)));
+  // "FPS : " and the rate to a float's seven significant digits; snprintf because the browser's
+  // standard library has no floating-point to_chars.
+  char readout[32];
+  const int length = std::snprintf(readout, sizeof readout, "FPS : %.7g", static_cast<double>(1 / deltaTime));
+  if (length > 0) Write(SHOW, std::string_view(readout, std::min<std::size_t>(length, sizeof readout - 1)));
 }
 
 void UImanager::Update() {
