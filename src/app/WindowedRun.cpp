@@ -9,6 +9,7 @@
 #include "app/SaveProblemNotice.h"
 #include "app/ScriptPlayer.h"
 #include "engine/platform/SdlAudioDevice.h"
+#include "engine/platform/SystemBrowser.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/runtime/Runtime.h"
@@ -40,9 +41,11 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   settings.screenWidth = window->pixelWidth();
   settings.screenHeight = window->pixelHeight();
   engine::Runtime runtime(std::move(settings));
-  // A screenshot is a picture: no one listens, and a sound card would only add start-up time.
+  // A screenshot is a picture: no one listens, and a sound card would only add start-up time; nor
+  // does a scripted picture open a browser.
   [[maybe_unused]] engine::SdlAudioDevice* sound = nullptr;  // the browser stops it while hidden
   if (options.screenshot.empty()) {
+    engine::UseSystemBrowser();
     auto device = engine::SdlAudioDevice::Open();
     if (!device) std::fprintf(stderr, "switchyard: no sound device (see the log); playing silently\n");
     sound = device.get();

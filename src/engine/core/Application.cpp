@@ -19,6 +19,7 @@ struct AppState {
 AppState app;
 int screenWidth = 540;
 int screenHeight = 960;
+bool screenNeverSleeps = false;
 
 int ReadMemoryMegabytes() {
   std::ifstream meminfo("/proc/meminfo");
@@ -91,6 +92,7 @@ void Application::Reset() {
   auto opener = std::move(app.urlOpener);
   app = AppState{};
   app.urlOpener = std::move(opener);  // the platform's, installed once per process
+  screenNeverSleeps = false;
 }
 
 int Screen::width() {
@@ -102,6 +104,12 @@ int Screen::height() {
 void Screen::SetSize(int width, int height) {
   screenWidth = width;
   screenHeight = height;
+}
+bool Screen::neverSleep() {
+  return screenNeverSleeps;
+}
+void Screen::SetNeverSleep(bool never) {
+  screenNeverSleeps = never;
 }
 
 }  // namespace engine

@@ -44,6 +44,11 @@ class Screen {
   static int width();
   static int height();
   static void SetSize(int width, int height);
+
+  /// The screen is kept from dimming and sleeping while the game runs (set by the game; the window
+  /// applies it).
+  static bool neverSleep();
+  static void SetNeverSleep(bool never);
 };
 
 }  // namespace engine

@@ -115,6 +115,16 @@ void WindowLoop::WaitForNextFrame(Clock::time_point frameStart) const {
   }
 }
 
+void WindowLoop::KeepScreenAwake() {
+  if (Screen::neverSleep() == keptAwake_) return;
+  keptAwake_ = Screen::neverSleep();
+  if (keptAwake_) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
 int WindowLoop::Run(const WindowLoopOptions& options) {
   const bool screenshot = !options.screenshot.empty();
   if (!screenshot && !window_.vsync()) {
@@ -135,6 +145,7 @@ int WindowLoop::Run(const WindowLoopOptions& options) {
     last = start;
     if (options.beforeFrame) options.beforeFrame(screenshot ? frame * kScreenshotFrameSeconds : ran);
     runtime_.RunFrame(seconds);
+    KeepScreenAwake();
     ran += seconds;
     ++frame;
     Render();

@@ -57,6 +57,8 @@ class WindowLoop {
   int FrameRateCap() const;
   /// Sleeps out the rest of the frame that started at `frameStart`, as FrameRateCap asks.
   void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) const;
+  /// Holds off or allows the screen saver as the game last asked.
+  void KeepScreenAwake();
 
   Runtime& runtime_;
   Window& window_;
@@ -64,6 +66,8 @@ class WindowLoop {
   WindowInput input_;
   WindowSize size_;  // this frame's
   bool paused_ = false;
+  /// The screen saver is held off because the game asked for it (Screen::neverSleep).
+  bool keptAwake_ = false;
 };
 
 }  // namespace engine
