@@ -12,6 +12,12 @@ struct UiSprites {
   static std::shared_ptr<const engine::Sprite> Disc();
   /// A rectangle with round ends, for buttons and bar frames (3:1).
   static std::shared_ptr<const engine::Sprite> Pill();
+
+  /// The level map's buttons, in their own colours (an Image shows them untinted, in white): a level
+  /// still ahead (slate), a completed one (green with a tick), the current one (gold with a ring).
+  static std::shared_ptr<const engine::Sprite> LevelAhead();
+  static std::shared_ptr<const engine::Sprite> LevelPlayed();
+  static std::shared_ptr<const engine::Sprite> LevelCurrent();
 };
 
 }  // namespace game
