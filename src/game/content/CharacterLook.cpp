@@ -70,4 +70,28 @@ CharacterLook CharacterLook::Granny() {
           0.92f};
 }
 
+CharacterLook CharacterLook::Monster() {
+  return {"monster",
+          {0.45f, 0.78f, 0.32f, 1},
+          {0.20f, 0.45f, 0.15f, 1},
+          {0.50f, 0.22f, 0.60f, 1},
+          {0.30f, 0.18f, 0.40f, 1},
+          {0.20f, 0.45f, 0.15f, 1},
+          Head::BearEars,
+          {0.20f, 0.45f, 0.15f, 1},
+          1.3f};
+}
+
+CharacterLook CharacterLook::Teacher() {
+  return {"teacher",
+          Palette::kSkin,
+          {0.25f, 0.16f, 0.10f, 1},
+          {0.85f, 0.20f, 0.25f, 1},
+          {0.18f, 0.18f, 0.22f, 1},
+          Palette::kBlack,
+          Head::Ponytail,
+          {0.25f, 0.16f, 0.10f, 1},
+          1.0f};
+}
+
 }  // namespace game

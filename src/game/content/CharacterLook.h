@@ -27,6 +27,10 @@ struct CharacterLook {
   /// The chaser's two other looks: a police officer and a granny.
   static CharacterLook Siren();
   static CharacterLook Granny();
+  /// The monster levels' chaser: big and green.
+  static CharacterLook Monster();
+  /// The first distance levels' flying chaser: a stern teacher.
+  static CharacterLook Teacher();
 };
 
 }  // namespace game

@@ -74,6 +74,9 @@ inline constexpr std::string_view LastRewardTime = "LastRewardTime";
 inline constexpr std::string_view LastReward = "LastReward";
 /// int, absent: whole hours added to the clock in every daily-prize comparison.
 inline constexpr std::string_view DebugTime = "DebugTime";
+/// int, absent and never written by the game: a tester's shortcut; above 0, every distance level's
+/// target is this many metres.
+inline constexpr std::string_view DebugDistance = "DebugDistance";
 /// int, absent and never written: coin count of the advertising demonstration screen.
 inline constexpr std::string_view Coins = "Coins";
 

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/content/RunnerAnimator.h"
 #include "game/runner/Camerafolow.h"
 #include "game/runner/Perencamera.h"
@@ -18,7 +19,7 @@
 
 namespace game::mainlv {
 
-void BuildInterface(engine::Scene& scene, Playermuving& runner, inthepanelpause& pauser) {
+LevelScreens BuildInterface(engine::Scene& scene, Playermuving& runner, inthepanelpause& pauser) {
   UImanager& ui = scene.CreateObject("UImanager").AddComponent<UImanager>();
   if (auto* rig = scene.FindObjectOfType<Perencamera>()) ui.camerafolow = &rig->gameObject();
   ui.playerRigidbody = runner.GetComponent<engine::Rigidbody>();
@@ -29,6 +30,8 @@ void BuildInterface(engine::Scene& scene, Playermuving& runner, inthepanelpause&
   BuildRunDisplay(scene, canvas, ui, pauser);
   BuildTapToStart(scene, canvas, ui);
   BuildLevelMap(scene, canvas, ui);
+  LevelScreens levels;
+  levels.instructionText = BuildInstructionPanel(scene, canvas, ui);
   BuildPausePanel(scene, canvas, ui, pauser);
   BuildCountdown(scene, canvas, pauser);
   BuildStartScreen(scene, canvas, ui, pauser);
@@ -39,7 +42,11 @@ void BuildInterface(engine::Scene& scene, Playermuving& runner, inthepanelpause&
     BuildNewHighScorePanel(scene, canvas, ui, camera->transform());
   }
   BuildBoxPanel(scene, canvas, ui);
+  const LevelCompleteBanner banner = BuildLevelCompletePanel(scene, canvas);
+  levels.banner = banner.panel;
+  levels.bannerText = banner.text;
   BuildLoadingPanel(scene, canvas, ui);
+  return levels;
 }
 
 }  // namespace game::mainlv

@@ -1,9 +1,11 @@
 #pragma once
 // The play scene's builders, one per group of objects; MainlvScene.cpp wires them together.
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
 class Scene;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -36,8 +38,17 @@ void BuildVolumes(engine::Scene& scene, Playermuving& runner);
 inthepanelpause& BuildControls(engine::Scene& scene);
 /// Light, sky, the camera rig and the camera that follow `runner`.
 void BuildCamera(engine::Scene& scene, Playermuving& runner);
+/// The parts of the interface that the campaign's level controllers write to.
+struct LevelScreens {
+  engine::Handle<engine::Text> instructionText;
+  engine::Handle<engine::GameObject> banner;
+  engine::Handle<engine::Text> bannerText;
+};
 /// The interface controller and its canvas with every panel of the run display (after the runner,
 /// the controls and the camera, which it refers to).
-void BuildInterface(engine::Scene& scene, Playermuving& runner, inthepanelpause& pauser);
+LevelScreens BuildInterface(engine::Scene& scene, Playermuving& runner, inthepanelpause& pauser);
+/// The level director with the three level controllers, the distance levels' actors and the level's
+/// chaser figure (after the interface, whose screens the controllers fill).
+void BuildLevels(engine::Scene& scene, Playermuving& runner, const LevelScreens& screens);
 
 }  // namespace game::mainlv

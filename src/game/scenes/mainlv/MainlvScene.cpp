@@ -25,7 +25,8 @@ void BuildMainlv(engine::Scene& scene, const MainlvOptions& options) {
   }
   inthepanelpause& pauser = mainlv::BuildControls(scene);
   mainlv::BuildCamera(scene, runner);
-  mainlv::BuildInterface(scene, runner, pauser);
+  const mainlv::LevelScreens levels = mainlv::BuildInterface(scene, runner, pauser);
+  mainlv::BuildLevels(scene, runner, levels);
 }
 
 }  // namespace game

@@ -5,8 +5,12 @@
 // laid out for a 540x960 portrait screen and stays readable on a 1280x720 landscape one: widgets
 // sit at the screen's edges or in a centred column, never depend on its width.
 
+#include "engine/core/Handle.h"
+
 namespace engine {
+class GameObject;
 class Scene;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -25,6 +29,14 @@ void BuildRunDisplay(engine::Scene& scene, engine::Transform& canvas, UImanager&
 void BuildTapToStart(engine::Scene& scene, engine::Transform& canvas, UImanager& ui);
 /// The campaign's level map, shown instead of the tap-to-start.
 void BuildLevelMap(engine::Scene& scene, engine::Transform& canvas, UImanager& ui);
+/// The campaign level's goal over the tap-to-start; returns the text the level controller fills.
+engine::Text& BuildInstructionPanel(engine::Scene& scene, engine::Transform& canvas, UImanager& ui);
+/// The banner of a won level, and its text.
+struct LevelCompleteBanner {
+  engine::Handle<engine::GameObject> panel;
+  engine::Handle<engine::Text> text;
+};
+LevelCompleteBanner BuildLevelCompletePanel(engine::Scene& scene, engine::Transform& canvas);
 /// The pause panel.
 void BuildPausePanel(engine::Scene& scene, engine::Transform& canvas, UImanager& ui, inthepanelpause& pauser);
 /// The 3-2-1 countdown of a resume.
