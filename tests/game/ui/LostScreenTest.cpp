@@ -294,17 +294,27 @@ TEST(Results, AgainGoesBackToTheStartScreenOfThePlayScene) {
   EXPECT_TRUE(game.ui().calll);
 }
 
-TEST(LeavingTheScene, HomeAndTheFirstSceneLoadByNameAndIndexAtFullSpeed) {
-  InterfaceGame game(kEmptyYard);
-  game.StartRun();
-  game.PressKey(engine::Key::Escape);
-  ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
-  ASSERT_TRUE(game.Click("gotohome"));
-  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_TRUE(game.LogContains("Scene \"MainMenu\" is not in the build list")) << "the main menu comes later";
-  EXPECT_TRUE(game.Shown("panelpause")) << "the scene stays";
-  game.ui().MainMenu();
-  EXPECT_TRUE(Reloaded(game, 0.1)) << "scene 0 is the play scene for now";
+TEST(LeavingTheScene, HomeLoadsTheMenuAndTheFirstSceneTheSplashAtFullSpeed) {
+  {
+    InterfaceGame game(kEmptyYard);
+    game.StartRun();
+    game.PressKey(engine::Key::Escape);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(game.Click("gotohome"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(game.scene().name(), "MainMenu");
+  }
+  {
+    InterfaceGame game(kEmptyYard);
+    game.StartRun();
+    game.PressKey(engine::Key::Escape);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    game.ui().MainMenu();
+    game.StepFrames(1);
+    EXPECT_EQ(game.scene().name(), "splash") << "the first scene in build order";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(game.StepUntil([&] { return game.scene().name() == "MainMenu"; }, 5)) << "the splash's wait ends";
+  }
 }
 
 TEST(Pause, RefusedBeforeThePaceIsUpButTheInterstitialIsAskedForOnce) {

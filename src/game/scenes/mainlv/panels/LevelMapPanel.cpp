@@ -98,7 +98,7 @@ void BuildLevelMap(engine::Scene& scene, engine::Transform& canvas, UImanager& u
                                     {100, 40}, TextAnchor::MiddleLeft, skin::kGoldText);
 
   engine::Button& play =
-      PillButton(scene, "MapPlay", card, "PLAY", {0.5f, 0}, {90, 28}, {270, 96}, skin::kGo, kTapKeys, 44);
+      PillButton(scene, "MapClose", card, "PLAY", {0.5f, 0}, {90, 28}, {270, 96}, skin::kGo, kTapKeys, 44);
   OnClick(play, ui, &UImanager::MapClose);
   OnClick(play, ui, &UImanager::Run);
   // The phone's back button on the map goes back to the main menu.
