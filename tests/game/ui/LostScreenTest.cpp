@@ -313,7 +313,8 @@ TEST(LeavingTheScene, HomeLoadsTheMenuAndTheFirstSceneTheSplashAtFullSpeed) {
     game.StepFrames(1);
     EXPECT_EQ(game.scene().name(), "splash") << "the first scene in build order";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_TRUE(game.StepUntil([&] { return game.scene().name() == "MainMenu"; }, 5)) << "the splash's wait ends";
+    EXPECT_TRUE(game.StepUntil([&] { return game.scene().name() == "MainMenu"; }, 5))
+        << "the splash's wait ends";
   }
 }
 
