@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "engine/store/SettingsStore.h"
@@ -45,9 +45,11 @@ std::string Stored(const std::filesystem::path& file, const char* key) {
   return rows.empty() ? "<absent>" : rows.front();
 }
 
+/// The whole number after "name": in the summary, or -1.
 int Field(const std::string& summary, const std::string& name) {
-  std::smatch m;
-  return std::regex_search(summary, m, std::regex("\"" + name + "\":(-?[0-9]+)")) ? std::stoi(m[1]) : -1;
+  const std::string label = "\"" + name + "\":";
+  const std::size_t at = summary.find(label);
+  return at == std::string::npos ? -1 : std::atoi(summary.c_str() + at + label.size());
 }
 
 TEST(CampaignJourney, FromTheSplashThroughTheMenuIntoTheFirstLevelWonAndBackToTheMap) {

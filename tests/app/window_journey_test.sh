@@ -91,7 +91,7 @@ fi
 [ -n "$shots" ] && mkdir -p "$shots"
 mkdir -p "$work/data"
 "$probe" "$work/data/settings.db" set key 1 || fail "cannot give the player a key"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --size 540x960 --data-dir "$work/data" --log "$log" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --scene mainlv --size 540x960 --data-dir "$work/data" --log "$log" \
   2>"$work/stderr" &
 pid=$!
 window=$(timeout 10 xdotool search --sync --name '^Switchyard$' | head -n 1)

@@ -1,6 +1,7 @@
 #include "game/menu/FirstLoading.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "game/menu/MainMenuController.h"
@@ -25,12 +26,14 @@ engine::Routine FirstLoading::Enter() {
     Show(mainMenu, true);
     Show(upBar, true);
     if (auto* menu = gameObject().scene().FindObjectOfType<MainMenuController>()) menu->SetEnabled(true);
+    engine::Log::Write("Menu: shown");
   } else {
     store.SetInt(storedkey::TimeLine, 1);
     store.Save();
     Show(timeLine, true);
     Show(mainMenu, false);
     Show(mainCamera, false);
+    engine::Log::Write("Menu: the intro plays");
   }
   gameObject().SetActive(false);
 }

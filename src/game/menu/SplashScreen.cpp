@@ -1,6 +1,7 @@
 #include "game/menu/SplashScreen.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void SplashScreen::Start() {
 engine::Routine SplashScreen::Play() {
   co_await engine::WaitForSeconds(kDelay);
   if (engine::Animator* animation = Splash.get()) animation->SetEnabled(true);
+  engine::Log::Write("Splash: playing");
   co_await engine::WaitForSeconds(SceneTime);
   engine::SceneManager::LoadScene(1);
 }

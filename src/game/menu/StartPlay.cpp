@@ -1,6 +1,7 @@
 #include "game/menu/StartPlay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void StartPlay::OnDisable() {
   for (const auto* object : {&mainMenu, &upBar, &mainCamera, &player, &audioSource}) {
     if (engine::GameObject* o = object->get()) o->SetActive(true);
   }
+  engine::Log::Write("Menu: shown after the intro");
 }
 
 }  // namespace game

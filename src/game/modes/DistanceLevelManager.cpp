@@ -69,8 +69,9 @@ void DistanceLevelManager::Update() {
   const engine::Transform* runner = player.get();
   if (!runner || !endDoor) return;
   door = true;
-  engine::Instantiate(endDoor, {endDoor.position.x, endDoor.position.y, runner->position().z + kGateAhead},
-                      endDoor.rotation);
+  const float z = runner->position().z + kGateAhead;
+  engine::Instantiate(endDoor, {endDoor.position.x, endDoor.position.y, z}, endDoor.rotation);
+  engine::Log::Write("Finish gate placed at z " + std::to_string(static_cast<int>(z)));
 }
 
 engine::Routine DistanceLevelManager::ScaryTeacherGenerate() {
@@ -143,10 +144,12 @@ engine::Routine DistanceLevelManager::WaitLevelComplete() {
   }
 
   // The progress is kept before anything else can end the visit.
-  int next = StoredLevel() + 1;
+  const int level = StoredLevel();
+  int next = level + 1;
   if (next == static_cast<int>(Distance.size())) next = 0;
   store.SetInt(storedkey::Level, next);
   store.Save();
+  engine::Log::Write("Level complete: " + std::to_string(level + 1) + "; next " + std::to_string(next + 1));
   if (engine::Text* text = levelCompleteText.get()) text->text = "You Reached final destination";
 
   co_await engine::WaitForSeconds(2);

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,9 +36,9 @@ void MapManagment::Main() {
   // Past the last button the campaign is complete: a full bar rather than one beyond its end.
   const float share = level < count ? static_cast<float>(level) / leveltable::kLevelCount : 1.0f;
   if (engine::Image* filler = fillerImage.get()) filler->SetFillAmount(share);
-  if (engine::Text* text = percentageText.get()) {
-    text->text = std::to_string(static_cast<int>(share * 100)) + "%";
-  }
+  const std::string percentage = std::to_string(static_cast<int>(share * 100)) + "%";
+  if (engine::Text* text = percentageText.get()) text->text = percentage;
+  engine::Log::Write("Level map: level " + std::to_string(level + 1) + ", " + percentage);
 }
 
 }  // namespace game
