@@ -219,7 +219,9 @@ async function main() {
     await page.setViewport(phone);
 
     step('loading the page at 540x960 (touch)');
-    const first = await load(page, () => page.goto(url, {waitUntil: 'load'}));
+    // Straight into the play scene (the game itself starts on the splash and its menu); the reloads
+    // below keep the address.
+    const first = await load(page, () => page.goto(url + '?scene=mainlv', {waitUntil: 'load'}));
     summary.firstFrameMs = Math.round(first.firstFrameMs);
     step(`first frame ${summary.firstFrameMs} ms after the page was asked for`);
     check((await js(page, () => window.switchyard.storageState())) === 'ready', 'IndexedDB is not in use');
