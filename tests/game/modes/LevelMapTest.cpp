@@ -46,5 +46,21 @@ TEST(LevelMap, TheStoredLevelIsDrawnWithItsShareOfTheCampaign) {
   }
 }
 
+TEST(LevelMap, BackGoesToTheMenuAndPlayShowsTheLevelsGoalOverTheTapToStart) {
+  {
+    CampaignGame game({.level = 3});
+    game.ToTheMap();
+    game.PressKey(engine::Key::Escape);
+    EXPECT_EQ(game.scene().name(), "MainMenu");
+  }
+  CampaignGame game({.level = 3});
+  game.ToTheMap();
+  ASSERT_TRUE(game.Click("MapClose"));
+  EXPECT_FALSE(game.Shown("levelMap"));
+  EXPECT_TRUE(game.Shown("tabToStart"));
+  EXPECT_TRUE(game.Shown("showInstructionPanel"));
+  EXPECT_EQ(game.distance().instructionText->text, "Reach 2500 Meters");
+}
+
 }  // namespace
 }  // namespace game
