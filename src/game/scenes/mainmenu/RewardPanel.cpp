@@ -20,7 +20,9 @@ void BuildRewardPanel(engine::Scene& scene, engine::Transform& canvas, MainMenuC
   menu.rewardPanel = &panel.gameObject();
   engine::RectTransform& card = Card(scene, "card", panel, {0.5f, 0.5f}, {0, 0}, {460, 420});
   Caption(scene, "title", card, "Free Chocolates", 40, {0.5f, 1}, {0, -34}, {420, 56});
-  const std::string gift = "+" + std::to_string(MainMenuController::kReward);
+  // Appended, not "+" + string, which g++ 12 at -O3 takes for an overlapping copy.
+  std::string gift = "+";
+  gift += std::to_string(MainMenuController::kReward);
   Caption(scene, "amount", card, gift.c_str(), 64, {0.5f, 1}, {0, -110}, {420, 80}, TextAnchor::MiddleCenter,
           skin::kGoldText);
   menu.coinText2 = Counter(scene, "coinText2", card, Palette::kGold, "", {0.5f, 1}, {-90, -200}, {180, 50});
