@@ -262,13 +262,21 @@ async function main() {
     const loads = await js(page, () => window.switchyard.storedInt('webtest.loads', 0));
     await js(page, (n) => window.switchyard.storeInt('webtest.loads', n), loads + 1);
     check(await js(page, () => window.switchyard.storageIdle()), 'the store was not copied to IndexedDB');
+    const loadingsDone = () => consoleLines.filter((l) => /Loading done/.test(l)).length;
+    const loadingsBefore = loadingsDone();
     const second = await load(page, () => page.reload({waitUntil: 'load'}));
     summary.firstFrameAfterReloadMs = Math.round(second.firstFrameMs);
     const read = await js(page, () => window.switchyard.storedInt('webtest.loads', 0));
     check(read === loads + 1, `after the reload the stored value is ${read}, not ${loads + 1}`);
     summary.storedValueAfterReload = read;
 
+    // The turned screens show the start screen, not the reloaded scene's loading bar.
+    for (const until = Date.now() + 30000; loadingsDone() === loadingsBefore;) {
+      if (Date.now() > until) throw new Error('the reloaded play scene never finished loading');
+      await sleep(50);
+    }
     step('turning the phone to landscape');
+
     await page.setViewport({width: HEIGHT, height: WIDTH, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
     await sleep(1500);
     const [lw, lh] = await canvasSize(page);
