@@ -309,3 +309,14 @@ BENCHMARK(BM_PlayFrameCpu)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Our own main: the last case's scene must go while the runtime's statics it leans on still exist,
+// which is not so for a static destroyed at exit.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  Current().reset();
+  benchmark::Shutdown();
+  return 0;
+}
