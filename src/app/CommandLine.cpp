@@ -48,6 +48,11 @@ std::string Usage() {
          "  --script FILE       replay timed pointer and key events (see README)\n"
          "  --size WxH          screen size in pixels (default 540x960)\n"
          "  --scene NAME        start at this scene instead of the first\n"
+         "  --autopilot         let the autopilot play\n"
+         "  --autopilot-continues\n"
+         "                      the autopilot plays and continues a lost run (default: declines)\n"
+         "  --samples FILE      (headless) figures of every simulated minute, one JSON line each\n"
+         "  --replay-lost-runs  (headless) play again when a lost run is not brought back\n"
          "  --screenshot FILE   (window) write a PNG of the screen, then quit\n"
          "  --at SECONDS        simulated seconds before the screenshot (default 0)\n"
          "  --verbose           copy the log to stderr\n"
@@ -121,6 +126,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!name(cl.scriptFile)) return std::nullopt;
     } else if (arg == "--scene") {
       if (!name(cl.scene)) return std::nullopt;
+    } else if (arg == "--autopilot") {
+      cl.autopilot = true;
+    } else if (arg == "--autopilot-continues") {
+      cl.autopilot = true;
+      cl.autopilotContinues = true;
+    } else if (arg == "--samples") {
+      if (!name(cl.samplesFile)) return std::nullopt;
+    } else if (arg == "--replay-lost-runs") {
+      cl.replayLostRuns = true;
     } else if (arg == "--screenshot") {
       if (!name(cl.screenshot)) return std::nullopt;
     } else if (arg == "--at") {
@@ -149,6 +163,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   }
   if (cl.headless && !cl.screenshot.empty()) {
     error = "--screenshot needs a window; leave out --headless";
+    return std::nullopt;
+  }
+  if (!cl.headless && (!cl.samplesFile.empty() || cl.replayLostRuns)) {
+    error = std::string(cl.replayLostRuns ? "--replay-lost-runs" : "--samples") + " needs --headless";
     return std::nullopt;
   }
   return cl;

@@ -23,6 +23,13 @@ struct CommandLine {
   int width = 540;
   int height = 960;
   std::string scene;  // empty: the first scene of the build list
+  /// The autopilot plays; after a death it continues the run (instead of declining) when asked to.
+  bool autopilot = false;
+  bool autopilotContinues = false;
+  /// Headless only: one line of JSON figures per simulated minute into this file.
+  std::filesystem::path samplesFile;
+  /// Headless only: a lost run that nothing brings back is replayed (the play scene loads again).
+  bool replayLostRuns = false;
   /// Windowed only: write this PNG after `screenshotAt` simulated seconds, then quit.
   std::filesystem::path screenshot;
   double screenshotAt = 0;

@@ -1,17 +1,24 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "app/FrameTimes.h"
 #include "app/JsonText.h"
+#include "app/LostRunReplay.h"
 #include "app/SaveProblemWatch.h"
 #include "app/ScriptPlayer.h"
+#include "app/SoakSamples.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Runtime.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/scenes/RunSummary.h"
+#include "game/scenes/StateHash.h"
 
 namespace app {
 
@@ -33,24 +40,53 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
   SaveProblemWatch saveProblem;
   saveProblem.Check();
 
-  const auto wallStart = std::chrono::steady_clock::now();
+  SoakSamples samples;
+  if (!options.samplesFile.empty()) {
+    std::string error;
+    if (!samples.Open(options.samplesFile, error)) {
+      std::fprintf(stderr, "switchyard: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  std::optional<game::autopilot::Autopilot> pilot;
+  if (options.autopilot)
+    pilot.emplace(game::autopilot::AutopilotSettings{.continues = options.autopilotContinues});
+  LostRunReplay replay;
+
+  using Clock = std::chrono::steady_clock;
+  const auto wallStart = Clock::now();
   const double frameSeconds = 1.0 / options.frameRate;
   const long long frames = std::llround(options.seconds * options.frameRate);
+  FrameTimes frameTimes(static_cast<std::size_t>(std::max(frames, 0LL)));
   ScriptPlayer player(script);
   long long frame = 0;
   for (; frame < frames && !engine::Application::quitRequested(); ++frame) {
     player.QueueDue(frame * frameSeconds);
+    if (pilot) pilot->BeforeFrame(frameSeconds);
+    // Our frame alone: the autopilot's thinking and the figures are outside it.
+    const auto frameStart = Clock::now();
     runtime.RunFrame(frameSeconds);
+    const double micros = std::chrono::duration<double, std::micro>(Clock::now() - frameStart).count();
+    frameTimes.Add(micros);
     saveProblem.Check();
+    const double simulated = static_cast<double>(frame + 1) * frameSeconds;
+    if (options.replayLostRuns) replay.AfterFrame(simulated);
+    samples.AfterFrame(simulated, micros, replay.runs());
   }
-  const double wallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const double wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
 
   std::string json =
       "{\"frames\":" + std::to_string(frame) + ",\"simulatedSeconds\":" + JsonNumber(frame * frameSeconds) +
       ",\"wallSeconds\":" + JsonNumber(wallSeconds) + ",\"scene\":" + JsonString(runtime.scene().name());
   for (const auto& [name, value] : game::RunSummaryFields())
     json.append(",").append(JsonString(name)).append(":").append(value);
+  json.append(",\"frameMicrosMedian\":").append(JsonNumber(frameTimes.Quantile(0.5)));
+  json.append(",\"frameMicrosP99\":").append(JsonNumber(frameTimes.Quantile(0.99)));
+  json.append(",\"stateHash\":").append(JsonString(game::StateHashText(game::StateHash())));
+  if (pilot) {
+    json.append(",\"autopilot\":{\"decisions\":").append(std::to_string(pilot->decisions()));
+    json.append(",\"swipes\":").append(std::to_string(pilot->swipes())).append("}");
+  }
   json += "}";
   std::printf("%s\n", json.c_str());
   return 0;

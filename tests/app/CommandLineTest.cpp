@@ -65,6 +65,9 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
       {"--seconds", "35791395"},
       {"--seconds", "2147484", "--frame-rate", "1000"},
       {"--at", "1e300"},
+      {"--samples"},
+      {"--samples", "s.jsonl"},
+      {"--replay-lost-runs"},
   };
   for (const auto& args : wrong) {
     std::string error;
@@ -78,6 +81,33 @@ TEST(CommandLine, AcceptsTheLongestRunTheFrameCounterHolds) {
   EXPECT_TRUE(ParseCommandLine({"--headless", "--seconds", "35791394"}, error)) << error;
   EXPECT_TRUE(ParseCommandLine({"--headless", "--seconds", "2147483", "--frame-rate", "1000"}, error))
       << error;
+}
+
+TEST(CommandLine, ReadsTheAutopilotAndSoakOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    bool autopilot, continues, replays;
+    const char* samples;
+  };
+  const Case cases[] = {
+      {{"--autopilot"}, true, false, false, ""},
+      {{"--autopilot-continues"}, true, true, false, ""},
+      {{"--headless", "--autopilot", "--samples", "s.jsonl", "--replay-lost-runs"},
+       true,
+       false,
+       true,
+       "s.jsonl"},
+      {{"--headless"}, false, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto cl = ParseCommandLine(c.args, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->autopilot, c.autopilot) << c.args.back();
+    EXPECT_EQ(cl->autopilotContinues, c.continues) << c.args.back();
+    EXPECT_EQ(cl->replayLostRuns, c.replays) << c.args.back();
+    EXPECT_EQ(cl->samplesFile, c.samples) << c.args.back();
+  }
 }
 
 TEST(InputScript, ReadsEventsInTimeOrderAndSkipsComments) {
