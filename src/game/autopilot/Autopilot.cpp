@@ -122,7 +122,18 @@ void Autopilot::Play(Playermuving& runner, double frameSeconds) {
            now + timeline_.at(request.firstFrame - 1) - lastPress_ <= kDoubleTapSeconds + frameScaled)
       ++request.firstFrame;
   }
-  plan_ = planner_.Search(request, view_.solids(), view_.pickups());
+  // A flight may end at any moment (its timer as well as its trail ends it), and then a jump or a
+  // roll must already be under way: in a flight the way is planned as if it had ended, and the
+  // flight's safety is counted on only where no such way is left. A jump or roll that the flight
+  // refuses does no harm.
+  if (request.body.flying) {
+    PlanRequest landed = request;
+    landed.body.flying = false;
+    plan_ = planner_.Search(landed, view_.solids(), view_.pickups());
+    if (!plan_.safe) plan_ = planner_.Search(request, view_.solids(), view_.pickups());
+  } else {
+    plan_ = planner_.Search(request, view_.solids(), view_.pickups());
+  }
   plannedAt_ = frame_;
   ++decisions_;
 

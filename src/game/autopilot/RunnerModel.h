@@ -15,7 +15,7 @@ const char* MoveName(Move move);
 /// frame that has just run.
 class Timeline {
  public:
-  static constexpr int kMaxFrames = 240;
+  static constexpr int kMaxFrames = 720;
 
   /// Frames of `frameSeconds` real seconds at time scale `timeScale`, with `accumulator` scaled
   /// seconds not yet stepped, for about `seconds` of scaled time.

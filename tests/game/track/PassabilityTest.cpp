@@ -1,14 +1,12 @@
 // Every obstacle group leaves the runner a way through at the paces of the game, and its coins lie
 // where the runner can take them. The groups are the scene's own (its templates and colliders); the
-// runner's moves are those the runner makes (jump, roll, lane change), sampled along the group as a
-// search over what a player may do at each physics step.
+// runner's moves are the autopilot's model of them (checked against the runner in RunnerModelTest),
+// searched frame by frame over what a player may do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <queue>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +14,9 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Key.h"
-#include "engine/physics/BoxCollider.h"
 #include "fixtures/TrackFixture.h"
+#include "game/autopilot/MovePlanner.h"
+#include "game/autopilot/YardView.h"
 #include "game/runner/Playermuving.h"
 #include "game/track/Makesupway.h"
 #include "game/track/YardGeometry.h"
@@ -28,140 +27,58 @@ namespace {
 using engine::Vec3;
 using testing::TrackFixture;
 
-/// A solid collider in world space, its height measured from the ground.
-struct Solid {
-  Vec3 min;
-  Vec3 max;
-  std::string tag;
-  /// A moving train's part: it drives towards the runner once the runner is within 50 of `anchor`.
-  bool drives = false;
-  float anchor = 0;
-};
-
-std::vector<Solid> SolidsOf(const Makesupway::ObjectList& group) {
-  std::vector<Solid> solids;
+/// The solids of a group as the autopilot sees them; a moving train's drive towards the runner once
+/// the runner is within 50 of its anchor.
+std::vector<autopilot::Solid> SolidsOf(const Makesupway::ObjectList& group) {
+  std::vector<autopilot::Solid> solids;
   for (const auto& object : group) {
     if (!object) continue;
+    autopilot::YardView view;
+    view.Add(*object);
     const bool train = object->transform().Find("tauchetdi") != nullptr;
-    for (engine::BoxCollider* box : object->GetComponentsInChildren<engine::BoxCollider>(true)) {
-      if (box->isTrigger()) continue;
-      const engine::Transform& t = box->transform();
-      const Vec3 centre = t.TransformPoint(box->center());
-      const Vec3 half = box->size() * t.lossyScale() / 2.0f;
-      Solid s{centre - half, centre + half, box->gameObject().tag, train, object->transform().position().z};
-      s.min.y -= yard::kGroundTop;
-      s.max.y -= yard::kGroundTop;
+    for (autopilot::Solid s : view.solids()) {
+      if (train) {
+        s.vz = -10;
+        s.startZ = object->transform().position().z - 50;
+      }
       solids.push_back(s);
     }
   }
   return solids;
 }
 
-/// The runner's moves, in units of forward distance at pace `speed` (world units per second of
-/// scaled time; lane changes, jumps and rolls happen in scaled time too, so the time scale changes
-/// only how soon a player must swipe, not what fits).
-struct Moves {
-  float speed;
-  static constexpr float kRadius = Playermuving::kStandingShape.radius;
-  static constexpr float kStanding = Playermuving::kStandingShape.height;
-  static constexpr float kRolling = Playermuving::kLowShape.height;
-  /// Height of the capsule's bottom `s` units after take-off, or -1 once landed.
-  float JumpBottom(float s) const {
-    const float t = s / speed;
-    const float h = 15 * t - 20 * t * t;
-    return h < 0 ? -1 : h;
-  }
-  float RollLength() const { return 0.5f * speed; }
-  /// Forward distance of a lane change (2.5 units sideways at 15 per second).
-  float ChangeLength() const { return yard::kLaneWidth / 15 * speed; }
-};
-
-/// Where a solid stands when the runner is at `z` (moving trains have driven towards it).
-float ShiftAt(const Solid& s, float z, float speed) {
-  if (!s.drives) return 0;
-  const float start = s.anchor - 50;
-  return z > start ? -10 * (z - start) / speed : 0;
-}
-
-/// Whether the runner's capsule, from x0 to x1 (its centre), with its bottom at `bottom` and `height`
-/// tall, at forward position `z`, touches a solid.
-bool Touches(const std::vector<Solid>& solids, float z, float x0, float x1, float bottom, float height,
-             float speed) {
-  const float r = Moves::kRadius;
-  for (const Solid& s : solids) {
-    const float dz = ShiftAt(s, z, speed);
-    if (z + r <= s.min.z + dz || z - r >= s.max.z + dz) continue;
-    if (std::max(x0, x1) + r <= s.min.x || std::min(x0, x1) - r >= s.max.x) continue;
-    if (bottom + height <= s.min.y || bottom >= s.max.y) continue;
-    return true;
+/// Searches the group from `from` to `to` along z for a run that touches nothing, starting in any
+/// lane, with every move the runner makes (jump, roll, lane change, and a roll or a lane change in
+/// the air) at pace `speed`: the autopilot's own search, with no room to spare.
+bool HasWayThrough(const std::vector<autopilot::Solid>& solids, float from, float to, float speed) {
+  // Swipes every second frame (a sixth of a unit apart at these paces): no window of these groups is
+  // narrower.
+  autopilot::MovePlanner planner({.comfort = 0.001f,
+                                  .touch = 0,
+                                  .mostMoves = 64,
+                                  .fineFrames = 0,
+                                  .mediumFrames = 100000,
+                                  .mediumEvery = 2,
+                                  .farEvery = 2});
+  autopilot::Timeline timeline;
+  timeline.Build(0, 1.0 / 60, 1, (to - from) / speed);
+  for (int lane = 0; lane < 3; ++lane) {
+    autopilot::PlanRequest request;
+    request.body.lane = request.body.target = static_cast<std::int8_t>(lane);
+    request.body.x = yard::kLanes[lane];
+    request.body.speed = speed;
+    request.z = from;
+    request.timeline = &timeline;
+    request.firstFrame = 1;
+    if (planner.Search(request, solids, {}).safe) return true;
   }
   return false;
 }
 
-/// Searches the group from `from` to `to` along z for a run that touches nothing, starting in any
-/// lane. The runner may, at any step, start a jump, a roll or a lane change when it is only running.
-bool HasWayThrough(const std::vector<Solid>& solids, float from, float to, float speed) {
-  const Moves moves{speed};
-  const float step = speed * 0.02f;
-  // State: lane (0..2), what it does and how far into it: 0 running, 1 jumping, 2 rolling, 3/4 moving
-  // a lane towards -x/+x.
-  struct State {
-    int lane;
-    int action;
-    int progress;
-  };
-  const int steps = static_cast<int>((to - from) / step) + 1;
-  const auto key = [](const State& s) { return (s.lane * 5 + s.action) * 1000 + s.progress; };
-  std::vector<std::set<int>> seen(static_cast<std::size_t>(steps + 1));
-  std::vector<std::vector<State>> frontier(static_cast<std::size_t>(steps + 1));
-  for (int lane = 0; lane < 3; ++lane)
-    frontier[0].push_back({lane, 0, 0});
-  for (int i = 0; i < steps; ++i) {
-    const float z = from + step * static_cast<float>(i + 1);
-    for (const State& s : frontier[static_cast<std::size_t>(i)]) {
-      std::vector<State> next;
-      if (s.action == 0) {
-        next.push_back({s.lane, 0, 0});
-        next.push_back({s.lane, 1, 1});
-        next.push_back({s.lane, 2, 1});
-        if (s.lane > 0) next.push_back({s.lane, 3, 1});
-        if (s.lane < 2) next.push_back({s.lane, 4, 1});
-      } else {
-        next.push_back({s.lane, s.action, s.progress + 1});
-      }
-      for (State n : next) {
-        const float x = yard::kLanes[n.lane];
-        float x0 = x;
-        float x1 = x;
-        float bottom = 0;
-        float height = Moves::kStanding;
-        const float done = step * static_cast<float>(n.progress);
-        if (n.action == 1) {
-          bottom = moves.JumpBottom(done);
-          if (bottom < 0) n = {n.lane, 0, 0}, bottom = 0;
-        } else if (n.action == 2) {
-          height = Moves::kRolling;
-          if (done > moves.RollLength()) n = {n.lane, 0, 0}, height = Moves::kStanding;
-        } else if (n.action >= 3) {
-          const int target = n.lane + (n.action == 3 ? -1 : 1);
-          const float part = std::min(1.0f, done / moves.ChangeLength());
-          x1 = x + (yard::kLanes[target] - x) * part;
-          if (part >= 1) n = {target, 0, 0}, x0 = x1;
-        }
-        if (Touches(solids, z, x0, x1, bottom, height, speed)) continue;
-        if (seen[static_cast<std::size_t>(i + 1)].insert(key(n)).second) {
-          frontier[static_cast<std::size_t>(i + 1)].push_back(n);
-        }
-      }
-    }
-    if (frontier[static_cast<std::size_t>(i + 1)].empty()) return false;
-  }
-  return true;
-}
-
 /// Puts group `number` with its first object at z and lays its coins; returns the group's solids
 /// and the coins laid.
-std::pair<std::vector<Solid>, std::vector<Vec3>> PlaceGroup(TrackFixture& game, int number, float z) {
+std::pair<std::vector<autopilot::Solid>, std::vector<Vec3>> PlaceGroup(TrackFixture& game, int number,
+                                                                       float z) {
   Makesupway& track = game.track();
   auto& group = track.mapemty[static_cast<std::size_t>(number - 1)];
   const float shift = z - group.front()->transform().position().z;
@@ -192,6 +109,14 @@ TEST(Passability, EveryGroupLeavesAWayThroughAtEveryPace) {
           << "group " << number << " at pace " << speed;
     }
   }
+  // The search finds no way where there is none: trains in two lanes and a stair tower in the third.
+  std::vector<autopilot::Solid> blocked;
+  for (const float x : {yard::kLeftLane, yard::kMiddleLane})
+    blocked.push_back({{x - 1.15f, 0, 40}, {x + 1.15f, 3.1f, 60}, 0, -1e9f, autopilot::SolidKind::Deadly});
+  blocked.push_back({{1.45f, 0, 45}, {3.55f, 4.5f, 45.3f}, 0, -1e9f, autopilot::SolidKind::Deadly});
+  EXPECT_FALSE(HasWayThrough(blocked, 0, 80, 16));
+  blocked.pop_back();
+  EXPECT_TRUE(HasWayThrough(blocked, 0, 80, 16));
 }
 
 TEST(Passability, CoinsLieOutsideTheObstacles) {
@@ -202,12 +127,12 @@ TEST(Passability, CoinsLieOutsideTheObstacles) {
     const auto [solids, coins] = PlaceGroup(game, number, z);
     for (const Vec3& coin : coins) {
       const Vec3 at{coin.x, coin.y - yard::kGroundTop, coin.z};
-      for (const Solid& s : solids) {
-        if (s.drives) continue;  // trains drive away from their coins
+      for (const autopilot::Solid& s : solids) {
+        if (s.vz != 0) continue;  // trains drive away from their coins
         const bool inside = at.x > s.min.x && at.x < s.max.x && at.y > s.min.y && at.y < s.max.y &&
                             at.z > s.min.z && at.z < s.max.z;
         EXPECT_FALSE(inside) << "group " << number << ": coin at (" << coin.x << ", " << coin.y << ", "
-                             << coin.z - z << ") inside a \"" << s.tag << "\"";
+                             << coin.z - z << ") inside a solid";
       }
     }
   }
