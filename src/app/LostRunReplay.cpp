@@ -3,14 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
 
 namespace app {
 
 void LostRunReplay::AfterFrame(double simulatedSeconds) {
-  if (game::DeathLog::deaths().size() > deathsSeen_) {
-    deathsSeen_ = game::DeathLog::deaths().size();
+  if (game::RunLog::deaths().size() > deathsSeen_) {
+    deathsSeen_ = game::RunLog::deaths().size();
     lostAt_ = simulatedSeconds;
   }
   if (lostAt_ < 0) return;

@@ -7,8 +7,8 @@
 #include "app/ProcessMemory.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
 
 namespace app {
 
@@ -45,7 +45,7 @@ void SoakSamples::AfterFrame(double simulatedSeconds, double micros, int runs) {
                            ",\"frameMicrosMedian\":" + JsonNumber(minute_.Quantile(0.5)) +
                            ",\"frameMicrosP99\":" + JsonNumber(minute_.Quantile(0.99)) +
                            ",\"frameMicrosWorst\":" + JsonNumber(worst_) + ",\"runnerZ\":" + JsonNumber(z) +
-                           ",\"deaths\":" + std::to_string(game::DeathLog::deaths().size()) +
+                           ",\"deaths\":" + std::to_string(game::RunLog::deaths().size()) +
                            ",\"runs\":" + std::to_string(runs) + "}\n";
   std::fputs(line.c_str(), file_);
   std::fflush(file_);

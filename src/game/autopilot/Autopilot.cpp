@@ -12,8 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
-#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
 #include "game/track/Manageritem.h"
 #include "game/track/YardGeometry.h"
 #include "game/ui/UImanager.h"
@@ -63,12 +63,12 @@ void Autopilot::BeforeFrame(double frameSeconds) {
     rollEnds_ = -1;
     plannedAt_ = -1;
   }
-  if (DeathLog::deaths().size() > deathsSeen_) {
-    deathsSeen_ = DeathLog::deaths().size();
+  if (RunLog::deaths().size() > deathsSeen_) {
+    deathsSeen_ = RunLog::deaths().size();
     diedAt_ = frame_;
     buttonAt_ = -1;
     continueTried_ = 0;
-    const DeathLog::Death& death = DeathLog::deaths().back();
+    const RunLog::Death& death = RunLog::deaths().back();
     engine::Log::Write("autopilot: died at z " + std::to_string(death.z) + " (" +
                        (death.cause.empty() ? std::string("no cause") : death.cause) + ")");
   }

@@ -8,8 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
 #include "game/track/Manageritem.h"
 #include "game/ui/UImanager.h"
 
@@ -73,7 +73,7 @@ std::uint64_t StateHash() {
   }
   print.Add(UImanager::distanceValue);
   print.Add(UImanager::coin);
-  print.Add(DeathLog::deaths().size());
+  print.Add(RunLog::deaths().size());
   if (engine::Scene::exists()) {
     const engine::Scene& scene = engine::Scene::Current();
     print.Add(scene.objectCount());

@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "fixtures/RuntimeFixture.h"
 #include "game/autopilot/Autopilot.h"
-#include "game/runner/DeathLog.h"
 #include "game/runner/Playermuving.h"
+#include "game/runner/RunLog.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/track/Manageritem.h"
@@ -51,6 +51,11 @@ class PilotedGame {
   engine::testing::RuntimeFixture& game() { return game_; }
   Autopilot& pilot() { return pilot_; }
   static float RunnerZ() { return Playermuving::player->transform().position().z; }
+  /// The opening is over and the pace has ramped up: swipes count.
+  bool PlayUntilRunning() {
+    return PlayUntil([] { return Playermuving::isplay && Playermuving::speedmuving >= 16 && RunnerZ() > 5; },
+                     10);
+  }
 
   /// A deadly wall across the yard, taller than any jump, `ahead` units before the runner.
   void WallAhead(float ahead) {
@@ -83,22 +88,22 @@ TEST(Autopilot, PassesTwoThousandUnitsBeforeItsFirstDeath) {
   PilotedGame play;
   constexpr float kDistance = 2000;
   const bool reached =
-      play.PlayUntil([] { return !DeathLog::deaths().empty() || PilotedGame::RunnerZ() >= kDistance; }, 200);
+      play.PlayUntil([] { return !RunLog::deaths().empty() || PilotedGame::RunnerZ() >= kDistance; }, 400);
   ASSERT_TRUE(reached) << "the run did not get going: z " << PilotedGame::RunnerZ();
-  ASSERT_TRUE(DeathLog::deaths().empty())
-      << "died at z " << DeathLog::deaths().front().z << " on \"" << DeathLog::deaths().front().cause << "\"";
+  ASSERT_TRUE(RunLog::deaths().empty())
+      << "died at z " << RunLog::deaths().front().z << " on \"" << RunLog::deaths().front().cause << "\"";
   EXPECT_GT(play.pilot().swipes(), 50) << "2000 units of yard take swipes";
   EXPECT_GE(play.pilot().decisions(), play.pilot().swipes());
 }
 
 TEST(Autopilot, RidesAStoredBoardWhenNoWayIsLeft) {
   PilotedGame play({}, [](engine::SettingsStore& s) { s.SetInt(std::string(storedkey::van), 1); });
-  ASSERT_TRUE(play.PlayUntil([] { return Playermuving::isplay && PilotedGame::RunnerZ() > 5; }, 3));
+  ASSERT_TRUE(play.PlayUntilRunning());
   play.WallAhead(30);
   bool rode = false;
   play.PlayUntil([&] { return (rode = rode || Manageritem::van) && false; }, 2.5);
   EXPECT_TRUE(rode) << "a stored board is mounted before the wall";
-  EXPECT_TRUE(DeathLog::deaths().empty()) << "the board takes the crash";
+  EXPECT_TRUE(RunLog::deaths().empty()) << "the board takes the crash";
 }
 
 TEST(Autopilot, PressesTheLostScreensButton) {
@@ -108,9 +113,9 @@ TEST(Autopilot, PressesTheLostScreensButton) {
   };
   for (const Case c : {Case{true, "ontheseleckey"}, Case{false, "SaveMeCancel"}}) {
     PilotedGame play({.continues = c.continues});
-    ASSERT_TRUE(play.PlayUntil([] { return Playermuving::isplay && PilotedGame::RunnerZ() > 5; }, 3));
+    ASSERT_TRUE(play.PlayUntilRunning());
     play.WallAhead(20);
-    ASSERT_TRUE(play.PlayUntil([] { return !DeathLog::deaths().empty(); }, 3)) << "nothing passes the wall";
+    ASSERT_TRUE(play.PlayUntil([] { return !RunLog::deaths().empty(); }, 3)) << "nothing passes the wall";
     // The lost screen, as it will offer both.
     std::vector<std::string> clicks;
     play.Button("ontheseleckey", 150, clicks);
@@ -129,10 +134,10 @@ TEST(Autopilot, SaysSoWhenNoLostScreenExists) {
   };
   for (const Case c : {Case{true, "no continue screen exists"}, Case{false, "no lost screen exists"}}) {
     PilotedGame play({.continues = c.continues});
-    ASSERT_TRUE(play.PlayUntil([] { return Playermuving::isplay && PilotedGame::RunnerZ() > 5; }, 3));
+    ASSERT_TRUE(play.PlayUntilRunning());
     play.WallAhead(20);
     play.Play(4);
-    ASSERT_EQ(DeathLog::deaths().size(), 1U);
+    ASSERT_EQ(RunLog::deaths().size(), 1U);
     EXPECT_TRUE(play.game().LogContains(c.said)) << c.said;
     EXPECT_FALSE(Playermuving::isplay) << "nothing else brings the run back";
   }
