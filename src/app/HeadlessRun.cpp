@@ -10,6 +10,7 @@
 #include "app/FrameTimes.h"
 #include "app/JsonText.h"
 #include "app/LostRunReplay.h"
+#include "app/ProcessStats.h"
 #include "app/SaveProblemWatch.h"
 #include "app/ScriptPlayer.h"
 #include "app/SoakSamples.h"
@@ -59,6 +60,8 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
   const long long frames = std::llround(options.seconds * options.frameRate);
   FrameTimes frameTimes(static_cast<std::size_t>(std::max(frames, 0LL)));
   ScriptPlayer player(script);
+  // From the process's start to the end of its first frame, when input is first taken.
+  double firstFrameSeconds = -1;
   long long frame = 0;
   for (; frame < frames && !engine::Application::quitRequested(); ++frame) {
     player.QueueDue(frame * frameSeconds);
@@ -68,6 +71,7 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
     runtime.RunFrame(frameSeconds);
     const double micros = std::chrono::duration<double, std::micro>(Clock::now() - frameStart).count();
     frameTimes.Add(micros);
+    if (frame == 0) firstFrameSeconds = SecondsSinceProcessStart();
     saveProblem.Check();
     const double simulated = static_cast<double>(frame + 1) * frameSeconds;
     if (options.replayLostRuns) replay.AfterFrame(simulated);
@@ -83,6 +87,7 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
   json.append(",\"frameMicrosMedian\":").append(JsonNumber(frameTimes.Quantile(0.5)));
   json.append(",\"frameMicrosP99\":").append(JsonNumber(frameTimes.Quantile(0.99)));
   json.append(",\"stateHash\":").append(JsonString(game::StateHashText(game::StateHash())));
+  if (firstFrameSeconds >= 0) json.append(",\"firstFrameSeconds\":").append(JsonNumber(firstFrameSeconds));
   if (pilot) {
     json.append(",\"autopilot\":{\"decisions\":").append(std::to_string(pilot->decisions()));
     json.append(",\"swipes\":").append(std::to_string(pilot->swipes())).append("}");

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/JsonText.h"
-#include "app/ProcessMemory.h"
+#include "app/ProcessStats.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/runner/Playermuving.h"

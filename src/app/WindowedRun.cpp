@@ -2,17 +2,22 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/ProcessStats.h"
 #include "app/SaveProblemNotice.h"
 #include "app/ScriptPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SystemBrowser.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/runtime/Runtime.h"
+#include "game/autopilot/Autopilot.h"
 
 #if defined(__EMSCRIPTEN__)
 #include "engine/platform/BrowserLoop.h"
@@ -66,7 +71,23 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   loopOptions.screenshot = options.screenshot;
   loopOptions.screenshotAt = options.screenshotAt;
   ScriptPlayer player(std::move(script));
-  loopOptions.beforeFrame = [&player](double seconds) { player.QueueDue(seconds); };
+  std::optional<game::autopilot::Autopilot> pilot;
+  if (options.autopilot)
+    pilot.emplace(game::autopilot::AutopilotSettings{.continues = options.autopilotContinues});
+  int frames = 0;
+  double last = 0;
+  loopOptions.beforeFrame = [&](double seconds) {
+    // The first frame has been drawn: the game takes input from here on.
+    if (++frames == 2 && SecondsSinceProcessStart() >= 0) {
+      engine::Log::Write("First interactive frame " + std::to_string(SecondsSinceProcessStart()) +
+                         " s after the process started");
+    }
+    player.QueueDue(seconds);
+    // The coming frame is taken to last as long as the one before it.
+    const double frameSeconds = frames == 1 ? 1.0 / 60 : std::clamp(seconds - last, 1e-3, 0.1);
+    last = seconds;
+    if (pilot) pilot->BeforeFrame(frameSeconds);
+  };
   return loop.Run(loopOptions);
 }
 

@@ -7,4 +7,8 @@ namespace app {
 long ResidentKilobytes();
 long PeakResidentKilobytes();
 
+/// Seconds since the system started this process (to a clock tick, a hundredth of a second here),
+/// the dynamic linker and static initialisation included; -1 where the system does not say.
+double SecondsSinceProcessStart();
+
 }  // namespace app
