@@ -36,8 +36,8 @@ constexpr int kBoardWithinFrames = 40;
 constexpr double kRetrySeconds = 1.0;
 /// The yard behind the runner that still matters (its capsule and a train's tail).
 constexpr float kBehind = 3;
-/// Frames a plan is followed before it is made again.
-constexpr long long kReplanFrames = 4;
+/// Scaled seconds a plan is followed before it is made again.
+constexpr double kReplanSeconds = 0.066;
 
 int FramesIn(double seconds, double frameSeconds) {
   return static_cast<int>(std::ceil(seconds / std::max(frameSeconds, 1e-4)));
@@ -93,7 +93,9 @@ void Autopilot::Play(Playermuving& runner, double frameSeconds) {
   if (at.z <= kSwipesFromZ || Playermuving::speedmuving <= kSwipesAboveSpeed) return;
   // A plan holds for a few frames; it is made again before its swipe is pressed, and every frame
   // while no way through is known.
-  const bool due = plannedAt_ < 0 || !plan_.safe || frame_ - plannedAt_ >= kReplanFrames ||
+  const double frameScaled = frameSeconds * std::max(engine::Time::timeScale(), 0.0f);
+  const bool due = plannedAt_ < 0 || !plan_.safe ||
+                   static_cast<double>(frame_ - plannedAt_) * frameScaled >= kReplanSeconds - 1e-9 ||
                    (plan_.move != Move::None && plannedAt_ + plan_.frame - frame_ <= 2);
   if (!due) return;
 
@@ -230,14 +232,14 @@ void Autopilot::AfterDeath() {
       if (TapButton(settings_.continueButtons[continueTried_++])) return;
     }
     continueTried_ = 0;
-    if (!toldNoScreen_) {
+    if (buttonAt_ < 0 && !toldNoScreen_) {
       engine::Log::Write("autopilot: the run is lost and no continue screen exists; the run ends here");
       toldNoScreen_ = true;
     }
     return;
   }
   if (TapButton(settings_.declineButton)) return;
-  if (!toldNoScreen_) {
+  if (buttonAt_ < 0 && !toldNoScreen_) {
     engine::Log::Write("autopilot: the run is lost and no lost screen exists to decline on");
     toldNoScreen_ = true;
   }

@@ -12,7 +12,7 @@ namespace {
 /// Forward room for the steps that the runner's moves add (0.2 each) within one plan.
 constexpr float kMostAhead = 1.6f;
 /// Slots of the table that merges equal bodies: a power of two, well above maxStates.
-constexpr std::size_t kSlots = 16384;
+constexpr std::size_t kSlots = 8192;
 
 constexpr Move kMoves[] = {Move::Jump, Move::Roll, Move::Left, Move::Right};
 
@@ -25,23 +25,28 @@ std::uint64_t Mix(std::uint64_t h) {
   return h;
 }
 
-std::uint64_t Quantised(float value, float unit, int bits) {
-  const float scaled = value / unit;
+/// `value` in steps of 1 / `perUnit`, in the low `bits` bits.
+std::uint64_t Quantised(float value, float perUnit, int bits) {
+  const float scaled = value * perUnit;
   const auto q = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5f : scaled + 0.5f);
   return static_cast<std::uint64_t>(q) & ((1ULL << bits) - 1);
 }
 
 }  // namespace
 
-bool MovePlanner::OnGrid(int frame, const Node& node) const {
+bool MovePlanner::OnGrid(const Timeline& timeline, int frame, const Node& node) const {
+  const double at = timeline.at(frame);
+  // Only the first swipe needs its exact frame.
+  if (at <= settings_.fineSeconds && node.moves == 0) return true;
+  // Whether the frame is the first at or past a line of a grid `every` seconds apart.
+  const auto crosses = [&](double every) {
+    return every <= 0 || std::floor(at / every) != std::floor(timeline.at(frame - 1) / every);
+  };
   // A swipe in the air or during a lane change makes a new kind of way for every moment it may come
   // in: those come on the medium grid, and not in the far frames.
-  // Only the first swipe needs its exact frame.
-  if (frame <= settings_.fineFrames && node.moves == 0) return true;
   const bool plain = node.body.grounded && node.body.lateral == RunnerBody::kSettled;
-  if (!plain) return frame <= settings_.mediumFrames && frame % settings_.mediumEvery == 0;
-  const int coarse = frame <= settings_.mediumFrames ? settings_.mediumEvery : settings_.farEvery;
-  return frame % coarse == 0;
+  if (!plain) return at <= settings_.mediumSeconds && crosses(settings_.mediumEvery);
+  return crosses(at <= settings_.mediumSeconds ? settings_.mediumEvery : settings_.farEvery);
 }
 
 MovePlanner::BodyKey MovePlanner::Key(const Node& node, int frame, float zBase) {
@@ -54,18 +59,18 @@ MovePlanner::BodyKey MovePlanner::Key(const Node& node, int frame, float zBase) 
   k = (k << 1) | (b.landing ? 1U : 0U);
   k = (k << 1) | (b.sneakerRise ? 1U : 0U);
   k = (k << 1) | (b.flying ? 1U : 0U);
-  k = (k << 10) | Quantised(b.h, 0.04f, 10);
-  k = (k << 9) | Quantised(b.vy, 0.25f, 9);
-  k = (k << 5) | Quantised(b.gravity, 5.0f, 5);
-  k = (k << 11) | Quantised(b.z - zBase, 0.05f, 11);
+  k = (k << 10) | Quantised(b.h, 25, 10);
+  k = (k << 9) | Quantised(b.vy, 4, 9);
+  k = (k << 5) | Quantised(b.gravity, 0.2f, 5);
+  k = (k << 11) | Quantised(b.z - zBase, 20, 11);
   const int low = b.lowUntil == RunnerBody::kLowForGood ? 127 : b.lowUntil == 0 ? 0 : b.lowUntil - frame + 1;
   k = (k << 7) | (static_cast<std::uint64_t>(std::clamp(low, 0, 127)));
   k = (k << 3) | static_cast<std::uint64_t>(std::clamp(b.checkAt - frame, 0, 7));
   k = (k << 6) | static_cast<std::uint64_t>(std::clamp(b.rollEnds - frame, 0, 63));
   std::uint64_t m = 0;
-  m = (m << 12) | Quantised(b.x, 0.02f, 12);
-  m = (m << 7) | Quantised(b.vx, 0.25f, 7);
-  m = (m << 7) | Quantised(b.impact, 0.5f, 7);
+  m = (m << 12) | Quantised(b.x, 50, 12);
+  m = (m << 7) | Quantised(b.vx, 4, 7);
+  m = (m << 7) | Quantised(b.impact, 2, 7);
   return {k, m};
 }
 
@@ -191,22 +196,21 @@ bool MovePlanner::StepNode(Node& node, int step, const PlanRequest& request, con
 
 void MovePlanner::Offer(const Node& node) {
   const BodyKey key = Key(node, frame_, zBase_);
-  std::size_t slot = Mix(key.body ^ Mix(key.side)) & (kSlots - 1);
+  std::size_t at = Mix(key.body ^ Mix(key.side)) & (kSlots - 1);
   for (;;) {
-    if (slotStamp_[slot] != stamp_) {
+    Slot& slot = slots_[at];
+    if (slot.stamp != stamp_) {
       if (static_cast<int>(next_.size()) >= settings_.maxStates) return;
-      slotStamp_[slot] = stamp_;
-      slotKey_[slot] = key;
-      slotNode_[slot] = static_cast<std::int32_t>(next_.size());
+      slot = {key, static_cast<std::int32_t>(next_.size()), stamp_};
       next_.push_back(node);
       return;
     }
-    if (slotKey_[slot].body == key.body && slotKey_[slot].side == key.side) {
-      Node& kept = next_[static_cast<std::size_t>(slotNode_[slot])];
+    if (slot.key.body == key.body && slot.key.side == key.side) {
+      Node& kept = next_[static_cast<std::size_t>(slot.node)];
       if (node.score > kept.score) kept = node;
       return;
     }
-    slot = (slot + 1) & (kSlots - 1);
+    at = (at + 1) & (kSlots - 1);
   }
 }
 
@@ -216,11 +220,7 @@ Plan MovePlanner::Search(const PlanRequest& request, const std::vector<Solid>& s
   Plan plan;
   if (!(request.body.speed > 0) || timeline.frames() == 0) return plan;
   Prepare(request, solids, pickups);
-  if (slotStamp_.size() != kSlots) {
-    slotKey_.assign(kSlots, BodyKey{});
-    slotNode_.assign(kSlots, 0);
-    slotStamp_.assign(kSlots, 0);
-  }
+  if (slots_.size() != kSlots) slots_.assign(kSlots, Slot{});
   current_.clear();
   current_.push_back({request.body, 0, static_cast<std::int16_t>(request.firstFrame), Move::None, 0, 0, 0});
 
@@ -229,7 +229,8 @@ Plan MovePlanner::Search(const PlanRequest& request, const std::vector<Solid>& s
   for (int f = 1; f <= timeline.frames(); ++f) {
     frame_ = f;
     if (++stamp_ == 0) {
-      std::fill(slotStamp_.begin(), slotStamp_.end(), 0U);
+      for (Slot& slot : slots_)
+        slot.stamp = 0;
       stamp_ = 1;
     }
     next_.clear();
@@ -255,7 +256,7 @@ Plan MovePlanner::Search(const PlanRequest& request, const std::vector<Solid>& s
       Node still = node;
       RunnerModel::Update(still.body, request.pace, timeline, f);
       Offer(still);
-      if (f < node.nextSwipe || node.moves >= settings_.mostMoves || !OnGrid(f, node)) continue;
+      if (f < node.nextSwipe || node.moves >= settings_.mostMoves || !OnGrid(timeline, f, node)) continue;
       // One swipe in the air (a fall or a dodge) is what a jump leaves room for.
       if (!node.body.grounded && node.airMoves > 0) continue;
       for (const Move move : kMoves) {

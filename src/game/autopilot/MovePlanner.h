@@ -63,14 +63,15 @@ class MovePlanner {
     float flightHitCost = 10;
     /// Most runner states kept per frame.
     int maxStates = 3000;
-    /// Most swipes in one way. Swipes may come in every frame up to `fineFrames`, then in every
-    /// `mediumEvery`-th up to `mediumFrames`, then every `farEvery`-th: the first swipe is timed
-    /// exactly, the later ones only show that a way goes on.
+    /// Most swipes in one way. Swipes may come in every frame for `fineSeconds` (scaled seconds
+    /// from now), then on a grid `mediumEvery` seconds apart until `mediumSeconds`, then `farEvery`
+    /// apart: the first swipe is timed exactly, the later ones only show that a way goes on. A grid
+    /// of 0 takes every frame.
     int mostMoves = 4;
-    int fineFrames = 8;
-    int mediumFrames = 40;
-    int mediumEvery = 4;
-    int farEvery = 8;
+    double fineSeconds = 0.13;
+    double mediumSeconds = 0.67;
+    double mediumEvery = 0.067;
+    double farEvery = 0.133;
   };
 
   MovePlanner() = default;
@@ -100,7 +101,7 @@ class MovePlanner {
   bool StepNode(Node& node, int step, const PlanRequest& request, const std::vector<Solid>& solids,
                 const std::vector<Pickup>& pickups) const;
   void Offer(const Node& node);
-  bool OnGrid(int frame, const Node& node) const;
+  bool OnGrid(const Timeline& timeline, int frame, const Node& node) const;
   struct BodyKey {
     std::uint64_t body = 0;
     std::uint64_t side = 0;
@@ -118,9 +119,14 @@ class MovePlanner {
   std::vector<std::int32_t> flightEnds_;
   std::vector<std::int32_t> pickupStart_;
   std::vector<std::int32_t> scratch_;
-  std::vector<BodyKey> slotKey_;
-  std::vector<std::int32_t> slotNode_;
-  std::vector<std::uint32_t> slotStamp_;
+  /// The table that merges equal bodies: a slot is taken in the search's current frame when its
+  /// stamp is the frame's.
+  struct Slot {
+    BodyKey key;
+    std::int32_t node = 0;
+    std::uint32_t stamp = 0;
+  };
+  std::vector<Slot> slots_;
   std::uint32_t stamp_ = 0;
   int frame_ = 0;
   float zBase_ = 0;

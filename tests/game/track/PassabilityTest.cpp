@@ -56,10 +56,10 @@ bool HasWayThrough(const std::vector<autopilot::Solid>& solids, float from, floa
   autopilot::MovePlanner planner({.comfort = 0.001f,
                                   .touch = 0,
                                   .mostMoves = 64,
-                                  .fineFrames = 0,
-                                  .mediumFrames = 100000,
-                                  .mediumEvery = 2,
-                                  .farEvery = 2});
+                                  .fineSeconds = 0,
+                                  .mediumSeconds = 1e9,
+                                  .mediumEvery = 2.0 / 60,
+                                  .farEvery = 2.0 / 60});
   autopilot::Timeline timeline;
   timeline.Build(0, 1.0 / 60, 1, (to - from) / speed);
   for (int lane = 0; lane < 3; ++lane) {
