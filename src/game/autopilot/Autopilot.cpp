@@ -80,9 +80,9 @@ void Autopilot::BeforeFrame(double frameSeconds) {
     AfterDeath();
     return;
   }
-  // A run not started yet: Return starts one until the run display's tap-to-start exists.
+  // A run not started yet: a tap on what starts it, or Return where nothing on screen does.
   if (startPressed_ < 0 || frame_ - startPressed_ >= FramesIn(kRetrySeconds, frameSeconds)) {
-    finger_.PressKey(engine::Key::Return);
+    if (!TapButton(settings_.startButton)) finger_.PressKey(engine::Key::Return);
     startPressed_ = frame_;
     diedAt_ = -1;
   }
@@ -118,7 +118,6 @@ void Autopilot::Play(Playermuving& runner, double frameSeconds) {
   // While a board is stored, two presses within 0.2 s would mount it: swipes keep further apart.
   const bool boardStored = CanMountBoard(runner);
   if (boardStored) {
-    const double frameScaled = timeline_.at(1);
     request.gapFrames = std::max(2, FramesIn(kDoubleTapSeconds, frameScaled) + 1);
     while (lastPress_ >= 0 && request.firstFrame < timeline_.frames() &&
            now + timeline_.at(request.firstFrame - 1) - lastPress_ <= kDoubleTapSeconds + frameScaled)

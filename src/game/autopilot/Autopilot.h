@@ -18,6 +18,8 @@ namespace game::autopilot {
 struct AutopilotSettings {
   /// After a death: continue the run (true) or decline the offer (false).
   bool continues = false;
+  /// What starts a run, by object name; Return when it is not on screen.
+  std::string startButton = "starthint";
   /// The lost screen's buttons by object name: those that continue, in the order tried, and the one
   /// that declines.
   std::vector<std::string> continueButtons = {"ontheseleckey", "ClickWatchAdsForSaveMe"};
@@ -28,7 +30,8 @@ struct AutopilotSettings {
   double readSeconds = 1.0;
 };
 
-/// Plays the endless run as a player would, through the input queue only: it starts the run, looks
+/// Plays the endless run as a player would, through the input queue only: it starts the run (the
+/// start hint's tap, or Return), looks
 /// at the yard ahead before every frame, plans its swipes with MovePlanner and makes them with its
 /// Finger, mounts a stored hoverboard when no way through is left, and after a death presses the
 /// lost screen's continue or decline button. It reads the scene but changes nothing in it.
@@ -46,8 +49,6 @@ class Autopilot {
   /// Plans made, and swipes (double taps included) made on them.
   long long decisions() const { return decisions_; }
   long long swipes() const { return swipes_; }
-  /// The last plan made.
-  const Plan& lastPlan() const { return plan_; }
 
  private:
   void Play(Playermuving& runner, double frameSeconds);
@@ -70,7 +71,7 @@ class Autopilot {
   long long frame_ = 0;
   /// Frame at whose end the last plan was made.
   long long plannedAt_ = -1;
-  /// Frame of the last Return pressed to start a run.
+  /// Frame of the last press that should have started a run.
   long long startPressed_ = -1;
   /// Deaths seen so far, the frame the last one was seen, and the frame a lost screen's button was
   /// last pressed.
