@@ -59,6 +59,7 @@ void Autopilot::BeforeFrame(double frameSeconds) {
     // A scene (re)load: a new runner waits for its run to be started.
     runner_ = runner;
     startPressed_ = -1;
+    runStarted_ = false;
     lastMove_ = Move::None;
     rollEnds_ = -1;
     plannedAt_ = -1;
@@ -73,6 +74,7 @@ void Autopilot::BeforeFrame(double frameSeconds) {
                        (death.cause.empty() ? std::string("no cause") : death.cause) + ")");
   }
   if (Playermuving::isplay) {
+    runStarted_ = true;
     Play(*runner, frameSeconds);
     return;
   }
@@ -80,6 +82,8 @@ void Autopilot::BeforeFrame(double frameSeconds) {
     AfterDeath();
     return;
   }
+  // The run stands still for a moment (a hoverboard's crash, a pause): nothing to press.
+  if (runStarted_) return;
   // A run not started yet: a tap on what starts it, or Return where nothing on screen does.
   if (startPressed_ < 0 || frame_ - startPressed_ >= FramesIn(kRetrySeconds, frameSeconds)) {
     if (!TapButton(settings_.startButton)) finger_.PressKey(engine::Key::Return);

@@ -71,8 +71,10 @@ class Autopilot {
   long long frame_ = 0;
   /// Frame at whose end the last plan was made.
   long long plannedAt_ = -1;
-  /// Frame of the last press that should have started a run.
+  /// Frame of the last press that should have started a run, and whether one has started since the
+  /// scene loaded (a new run comes with a new load of the scene).
   long long startPressed_ = -1;
+  bool runStarted_ = false;
   /// Deaths seen so far, the frame the last one was seen, and the frame a lost screen's button was
   /// last pressed.
   std::size_t deathsSeen_ = 0;

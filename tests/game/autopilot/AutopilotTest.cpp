@@ -2,6 +2,7 @@
 // nothing gets it past, and what it presses once a run is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +105,18 @@ TEST(Autopilot, RidesAStoredBoardWhenNoWayIsLeft) {
   play.PlayUntil([&] { return (rode = rode || Manageritem::van) && false; }, 2.5);
   EXPECT_TRUE(rode) << "a stored board is mounted before the wall";
   EXPECT_TRUE(RunLog::deaths().empty()) << "the board takes the crash";
+
+  // The crash stops the run for a moment; the run goes on by itself, and the autopilot presses no
+  // start while it stands still (that would begin the opening again, at walking pace).
+  play.Play(3);
+  EXPECT_TRUE(Playermuving::isplay);
+  EXPECT_GT(Playermuving::speedmuving, 10);
+  const std::vector<std::string> log = play.game().log();
+  EXPECT_EQ(std::count_if(
+                log.begin(), log.end(),
+                [](const std::string& line) { return line.find("autopilot: pressed") != std::string::npos; }),
+            1)
+      << "only the start";
 }
 
 TEST(Autopilot, PressesTheLostScreensButton) {
