@@ -52,7 +52,6 @@ std::string Usage() {
          "  --autopilot-continues\n"
          "                      the autopilot plays and continues a lost run (default: declines)\n"
          "  --samples FILE      (headless) figures of every simulated minute, one JSON line each\n"
-         "  --replay-lost-runs  (headless) play again when a lost run is not brought back\n"
          "  --screenshot FILE   (window) write a PNG of the screen, then quit\n"
          "  --at SECONDS        simulated seconds before the screenshot (default 0)\n"
          "  --verbose           copy the log to stderr\n"
@@ -133,8 +132,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.autopilotContinues = true;
     } else if (arg == "--samples") {
       if (!name(cl.samplesFile)) return std::nullopt;
-    } else if (arg == "--replay-lost-runs") {
-      cl.replayLostRuns = true;
     } else if (arg == "--screenshot") {
       if (!name(cl.screenshot)) return std::nullopt;
     } else if (arg == "--at") {
@@ -165,8 +162,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     error = "--screenshot needs a window; leave out --headless";
     return std::nullopt;
   }
-  if (!cl.headless && (!cl.samplesFile.empty() || cl.replayLostRuns)) {
-    error = std::string(cl.replayLostRuns ? "--replay-lost-runs" : "--samples") + " needs --headless";
+  if (!cl.headless && !cl.samplesFile.empty()) {
+    error = "--samples needs --headless";
     return std::nullopt;
   }
   return cl;

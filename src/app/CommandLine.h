@@ -28,8 +28,6 @@ struct CommandLine {
   bool autopilotContinues = false;
   /// Headless only: one line of JSON figures per simulated minute into this file.
   std::filesystem::path samplesFile;
-  /// Headless only: a lost run that nothing brings back is replayed (the play scene loads again).
-  bool replayLostRuns = false;
   /// Windowed only: write this PNG after `screenshotAt` simulated seconds, then quit.
   std::filesystem::path screenshot;
   double screenshotAt = 0;

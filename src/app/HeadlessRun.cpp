@@ -9,7 +9,6 @@
 
 #include "app/FrameTimes.h"
 #include "app/JsonText.h"
-#include "app/LostRunReplay.h"
 #include "app/ProcessStats.h"
 #include "app/SaveProblemWatch.h"
 #include "app/ScriptPlayer.h"
@@ -20,6 +19,7 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/scenes/RunSummary.h"
 #include "game/scenes/StateHash.h"
+#include "game/ui/RunTotals.h"
 
 namespace app {
 
@@ -52,7 +52,6 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
   std::optional<game::autopilot::Autopilot> pilot;
   if (options.autopilot)
     pilot.emplace(game::autopilot::AutopilotSettings{.continues = options.autopilotContinues});
-  LostRunReplay replay;
 
   using Clock = std::chrono::steady_clock;
   const auto wallStart = Clock::now();
@@ -74,8 +73,7 @@ int RunHeadless(const CommandLine& options, std::vector<engine::SceneEntry> buil
     if (frame == 0) firstFrameSeconds = SecondsSinceProcessStart();
     saveProblem.Check();
     const double simulated = static_cast<double>(frame + 1) * frameSeconds;
-    if (options.replayLostRuns) replay.AfterFrame(simulated);
-    samples.AfterFrame(simulated, micros, replay.runs());
+    samples.AfterFrame(simulated, micros, game::RunTotals::runs());
   }
   const double wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
 

@@ -22,7 +22,7 @@ class SoakSamples {
   /// False, with a reason in `error`, when the file cannot be written.
   bool Open(const std::filesystem::path& path, std::string& error);
   /// Records a frame that cost `micros` and ended at `simulatedSeconds`; writes a line when it ends a
-  /// minute. `runs` counts the runs played so far (replays included).
+  /// minute. `runs` counts the runs started so far (restarts and replays included).
   void AfterFrame(double simulatedSeconds, double micros, int runs);
 
  private:

@@ -67,7 +67,6 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
       {"--at", "1e300"},
       {"--samples"},
       {"--samples", "s.jsonl"},
-      {"--replay-lost-runs"},
   };
   for (const auto& args : wrong) {
     std::string error;
@@ -86,18 +85,14 @@ TEST(CommandLine, AcceptsTheLongestRunTheFrameCounterHolds) {
 TEST(CommandLine, ReadsTheAutopilotAndSoakOptions) {
   struct Case {
     std::vector<std::string> args;
-    bool autopilot, continues, replays;
+    bool autopilot, continues;
     const char* samples;
   };
   const Case cases[] = {
-      {{"--autopilot"}, true, false, false, ""},
-      {{"--autopilot-continues"}, true, true, false, ""},
-      {{"--headless", "--autopilot", "--samples", "s.jsonl", "--replay-lost-runs"},
-       true,
-       false,
-       true,
-       "s.jsonl"},
-      {{"--headless"}, false, false, false, ""},
+      {{"--autopilot"}, true, false, ""},
+      {{"--autopilot-continues"}, true, true, ""},
+      {{"--headless", "--autopilot", "--samples", "s.jsonl"}, true, false, "s.jsonl"},
+      {{"--headless"}, false, false, ""},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -105,7 +100,6 @@ TEST(CommandLine, ReadsTheAutopilotAndSoakOptions) {
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->autopilot, c.autopilot) << c.args.back();
     EXPECT_EQ(cl->autopilotContinues, c.continues) << c.args.back();
-    EXPECT_EQ(cl->replayLostRuns, c.replays) << c.args.back();
     EXPECT_EQ(cl->samplesFile, c.samples) << c.args.back();
   }
 }

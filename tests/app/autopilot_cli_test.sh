@@ -1,6 +1,6 @@
 #!/bin/sh
-# The autopilot through the executable: the summary's figures, the same run from the same seed, and
-# the minute-by-minute samples of a soak.
+# The autopilot through the executable: the way in by the menu's buttons, the summary's figures, the
+# same run from the same seed, and the minute-by-minute samples of a soak.
 set -u
 exe="$1"
 data=$(mktemp -d)
@@ -14,15 +14,19 @@ for name in frameMicrosMedian frameMicrosP99 stateHash; do
 done
 echo "$plain" | grep -q '"autopilot"' && fail "no autopilot figures without the autopilot: $plain"
 
-first=$("$exe" --headless --autopilot --seconds 20 --seed 3 --data-dir "$data/a") || fail "autopilot run exits 0"
-second=$("$exe" --headless --autopilot --seconds 20 --seed 3 --data-dir "$data/b") || fail "autopilot run exits 0"
+# From the splash through the menu's buttons (about 20 s) into a run.
+first=$("$exe" --headless --autopilot --seconds 40 --seed 3 --data-dir "$data/a") || fail "autopilot run exits 0"
+second=$("$exe" --headless --autopilot --seconds 40 --seed 3 --data-dir "$data/b") || fail "autopilot run exits 0"
+for button in skip MenuPlay EndlessRun tabToStart; do
+  grep -q "autopilot: pressed \"$button\"" "$data/a/switchyard.log" || fail "the way in presses $button"
+done
 echo "$first" | grep -q '"autopilot":{"decisions":[1-9][0-9]*,"swipes":[1-9][0-9]*}' ||
   fail "the autopilot's decisions and swipes: $first"
 [ "$(field "$first" runnerZ)" != "0.000" ] || fail "the autopilot starts the run: $first"
 [ "$(field "$first" stateHash)" = "$(field "$second" stateHash)" ] ||
   fail "the same seed plays the same run: $first / $second"
 
-"$exe" --headless --autopilot-continues --replay-lost-runs --seconds 120 --samples "$data/s.jsonl" \
+"$exe" --headless --autopilot-continues --seconds 120 --samples "$data/s.jsonl" \
   --data-dir "$data/c" >/dev/null || fail "a sampled run exits 0"
 [ "$(wc -l <"$data/s.jsonl")" -eq 2 ] || fail "one sample a minute: $(cat "$data/s.jsonl")"
 grep -q '^{"minute":2,"liveObjects":[0-9]*,"residentKB":[0-9]*,"frameMicrosMedian":' "$data/s.jsonl" ||

@@ -31,9 +31,6 @@ constexpr float kSwipesAboveSpeed = 10;
 constexpr double kDoubleTapSeconds = 0.2;
 /// With no way through left within this many frames, a stored board is mounted.
 constexpr int kBoardWithinFrames = 40;
-/// Seconds between two presses of Return while a run does not start, and between two presses of a
-/// lost screen's buttons.
-constexpr double kRetrySeconds = 1.0;
 /// The yard behind the runner that still matters (its capsule and a train's tail).
 constexpr float kBehind = 3;
 /// Scaled seconds a plan is followed before it is made again.
@@ -53,43 +50,26 @@ void Autopilot::BeforeFrame(double frameSeconds) {
     finger_.BeforeFrame();
     return;
   }
-  Playermuving* runner = Playermuving::player.get();
-  if (!runner) return;
-  if (runner != runner_.get()) {
-    // A scene (re)load: a new runner waits for its run to be started.
-    runner_ = runner;
-    startPressed_ = -1;
-    runStarted_ = false;
-    lastMove_ = Move::None;
-    rollEnds_ = -1;
-    plannedAt_ = -1;
-  }
   if (RunLog::deaths().size() > deathsSeen_) {
     deathsSeen_ = RunLog::deaths().size();
-    diedAt_ = frame_;
-    buttonAt_ = -1;
-    continueTried_ = 0;
     const RunLog::Death& death = RunLog::deaths().back();
     engine::Log::Write("autopilot: died at z " + std::to_string(death.z) + " (" +
                        (death.cause.empty() ? std::string("no cause") : death.cause) + ")");
   }
-  if (Playermuving::isplay) {
-    runStarted_ = true;
+  Playermuving* runner = Playermuving::player.get();
+  if (runner != runner_.get()) {
+    // A scene (re)load: a new runner, or none on the way in.
+    runner_ = runner;
+    lastMove_ = Move::None;
+    rollEnds_ = -1;
+    plannedAt_ = -1;
+  }
+  if (runner && Playermuving::isplay) {
+    shown_ = nullptr;
     Play(*runner, frameSeconds);
     return;
   }
-  if (diedAt_ >= 0 && startPressed_ >= 0) {
-    AfterDeath();
-    return;
-  }
-  // The run stands still for a moment (a hoverboard's crash, a pause): nothing to press.
-  if (runStarted_) return;
-  // A run not started yet: a tap on what starts it, or Return where nothing on screen does.
-  if (startPressed_ < 0 || frame_ - startPressed_ >= FramesIn(kRetrySeconds, frameSeconds)) {
-    if (!TapButton(settings_.startButton)) finger_.PressKey(engine::Key::Return);
-    startPressed_ = frame_;
-    diedAt_ = -1;
-  }
+  PressScreenButton(frameSeconds);
 }
 
 void Autopilot::Play(Playermuving& runner, double frameSeconds) {
@@ -226,35 +206,54 @@ bool Autopilot::CanMountBoard(const Playermuving& runner) const {
          !Manageritem::baycoin && UImanager::getvan && at.y < 11 && at.z > -2;
 }
 
-void Autopilot::AfterDeath() {
-  const double frameSeconds = std::max(static_cast<double>(engine::Time::unscaledDeltaTime()), 1e-3);
-  if (frame_ - diedAt_ < FramesIn(settings_.readSeconds, frameSeconds)) return;
-  if (buttonAt_ >= 0 && frame_ - buttonAt_ < FramesIn(kRetrySeconds, frameSeconds)) return;
-  if (settings_.continues) {
-    while (continueTried_ < settings_.continueButtons.size()) {
-      if (TapButton(settings_.continueButtons[continueTried_++])) return;
-    }
-    continueTried_ = 0;
-    if (buttonAt_ < 0 && !toldNoScreen_) {
-      engine::Log::Write("autopilot: the run is lost and no continue screen exists; the run ends here");
-      toldNoScreen_ = true;
-    }
-    return;
+void Autopilot::PressScreenButton(double frameSeconds) {
+  const std::string* button = ButtonOnScreen();
+  if (!engine::GameObject::Find(settings_.declineButton)) offerPresses_ = 0;
+  if (button != shown_) {
+    shown_ = button;
+    shownSince_ = frame_;
   }
-  if (TapButton(settings_.declineButton)) return;
-  if (buttonAt_ < 0 && !toldNoScreen_) {
-    engine::Log::Write("autopilot: the run is lost and no lost screen exists to decline on");
-    toldNoScreen_ = true;
-  }
+  // Nothing on screen to press (loading, the opening, a hoverboard's crash): wait.
+  if (!button || frame_ - shownSince_ < FramesIn(settings_.readSeconds, frameSeconds)) return;
+  Tap(*button);
+  shownSince_ = frame_;
+  if (*button == settings_.declineButton ||
+      std::find(settings_.continueButtons.begin(), settings_.continueButtons.end(), *button) !=
+          settings_.continueButtons.end())
+    ++offerPresses_;
 }
 
-bool Autopilot::TapButton(const std::string& name) {
+const std::string* Autopilot::ButtonOnScreen() const {
+  // Find gives active objects only.
+  const auto shown = [](const std::string& name) { return engine::GameObject::Find(name) != nullptr; };
+  if (shown(settings_.keysLowButton)) return &settings_.keysLowButton;
+  for (const std::string& name : settings_.box) {
+    if (shown(name)) return &name;
+  }
+  if (shown(settings_.declineButton)) {
+    // The save-me offer: each continue once in turn when continuing, then the decline.
+    if (settings_.continues) {
+      for (std::size_t i = offerPresses_; i < settings_.continueButtons.size(); ++i) {
+        if (shown(settings_.continueButtons[i])) return &settings_.continueButtons[i];
+      }
+    }
+    return &settings_.declineButton;
+  }
+  for (const std::string& name : settings_.afterRun) {
+    if (shown(name)) return &name;
+  }
+  if (shown(settings_.startButton)) return &settings_.startButton;
+  for (const std::string& name : settings_.wayIn) {
+    if (shown(name)) return &name;
+  }
+  return nullptr;
+}
+
+void Autopilot::Tap(const std::string& name) {
   const engine::GameObject* button = engine::GameObject::Find(name);
-  if (!button || !button->activeInHierarchy()) return false;
+  if (!button) return;
   finger_.Tap(engine::RectTransform::Place(*button).rect.center());
-  buttonAt_ = frame_;
   engine::Log::Write("autopilot: pressed \"" + name + "\"");
-  return true;
 }
 
 }  // namespace game::autopilot

@@ -18,23 +18,32 @@ namespace game::autopilot {
 struct AutopilotSettings {
   /// After a death: continue the run (true) or decline the offer (false).
   bool continues = false;
-  /// What starts a run, by object name; Return when it is not on screen.
-  std::string startButton = "starthint";
-  /// The lost screen's buttons by object name: those that continue, in the order tried, and the one
-  /// that declines.
+  /// The screens' buttons by object name, as the game names them. The way in: the intro's skip, the
+  /// mode panel's endless run, the main menu's Play (the first shown is pressed).
+  std::vector<std::string> wayIn = {"skip", "EndlessRun", "MenuPlay"};
+  /// What starts a run once the play scene's loading bar is full.
+  std::string startButton = "tabToStart";
+  /// The save-me offer: the buttons that continue, in the order tried, and the one that declines;
+  /// the not-enough-keys notice's OK, which closes it over the offer.
   std::vector<std::string> continueButtons = {"ontheseleckey", "ClickWatchAdsForSaveMe"};
   std::string declineButton = "SaveMeCancel";
+  std::string keysLowButton = "Hidenotinnapkey";
+  /// A mystery box won in the run, shown over the declined offer: its collect, and the box itself.
+  std::vector<std::string> box = {"showtexbox", "box"};
+  /// After a run, in order: the new best's continue, the results' play again.
+  std::vector<std::string> afterRun = {"tabtabcontinued", "playAgain"};
   /// Scaled seconds each plan looks ahead.
   double lookAhead = 2.0;
-  /// Seconds a player takes to read the lost screen before pressing a button.
+  /// Seconds a player takes to read a screen before pressing its button (and between two presses
+  /// of one that did not answer).
   double readSeconds = 1.0;
 };
 
-/// Plays the endless run as a player would, through the input queue only: it starts the run (the
-/// start hint's tap, or Return), looks
-/// at the yard ahead before every frame, plans its swipes with MovePlanner and makes them with its
-/// Finger, mounts a stored hoverboard when no way through is left, and after a death presses the
-/// lost screen's continue or decline button. It reads the scene but changes nothing in it.
+/// Plays the endless run as a player would, through the input queue only: it goes through the menu
+/// and starts the run with the screens' buttons, looks at the yard ahead before every frame, plans
+/// its swipes with MovePlanner and makes them with its Finger, mounts a stored hoverboard when no
+/// way through is left, and after a death answers the save-me offer (continue or decline), opens a
+/// mystery box and plays again from the results. It reads the scene but changes nothing in it.
 ///
 ///   Autopilot pilot({.continues = true});
 ///   for (;;) { pilot.BeforeFrame(1.0 / 60); runtime.RunFrame(1.0 / 60); }
@@ -52,12 +61,15 @@ class Autopilot {
 
  private:
   void Play(Playermuving& runner, double frameSeconds);
-  void AfterDeath();
+  /// Between runs: presses the button on screen that leads to the next run, once it has been read.
+  void PressScreenButton(double frameSeconds);
+  /// The button a player would press now, or null when none is on screen.
+  const std::string* ButtonOnScreen() const;
   /// The runner's state as the model takes it.
   RunnerBody BodyOf(const Playermuving& runner, const Timeline& timeline) const;
   /// A stored hoverboard may be mounted by a double tap now.
   bool CanMountBoard(const Playermuving& runner) const;
-  bool TapButton(const std::string& name);
+  void Tap(const std::string& name);
 
   AutopilotSettings settings_;
   Finger finger_;
@@ -71,17 +83,13 @@ class Autopilot {
   long long frame_ = 0;
   /// Frame at whose end the last plan was made.
   long long plannedAt_ = -1;
-  /// Frame of the last press that should have started a run, and whether one has started since the
-  /// scene loaded (a new run comes with a new load of the scene).
-  long long startPressed_ = -1;
-  bool runStarted_ = false;
-  /// Deaths seen so far, the frame the last one was seen, and the frame a lost screen's button was
-  /// last pressed.
+  /// Deaths seen so far.
   std::size_t deathsSeen_ = 0;
-  long long diedAt_ = -1;
-  long long buttonAt_ = -1;
-  std::size_t continueTried_ = 0;
-  bool toldNoScreen_ = false;
+  /// The button last found on screen and the frame since which it has been shown; presses made on
+  /// the save-me offer now open.
+  const std::string* shown_ = nullptr;
+  long long shownSince_ = -1;
+  std::size_t offerPresses_ = 0;
   /// The last swipe: what, the frame whose Update recognised it, and the scaled time it was pressed.
   Move lastMove_ = Move::None;
   long long lastMoveFrame_ = -1;

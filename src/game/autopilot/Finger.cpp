@@ -74,13 +74,6 @@ void Finger::Tap(Vec2 at) {
   BeforeFrame();
 }
 
-void Finger::PressKey(engine::Key key) {
-  Begin();
-  Add(0, {InputEvent::KeyDown, {}, key});
-  Add(0, {InputEvent::KeyUp, {}, key});
-  BeforeFrame();
-}
-
 void Finger::BeforeFrame() {
   if (!busy()) return;
   while (next_ < count_ && steps_[next_].frame == frame_)

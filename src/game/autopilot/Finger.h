@@ -4,7 +4,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
-#include "engine/input/Key.h"
 #include "game/autopilot/RunnerModel.h"
 
 namespace game::autopilot {
@@ -24,8 +23,6 @@ class Finger {
   void DoubleTap();
   /// A tap at a screen position (pixels from the bottom-left).
   void Tap(engine::Vec2 at);
-  /// A key pressed and released in one frame.
-  void PressKey(engine::Key key);
 
   /// Queues the coming frame's events of the gesture under way; call once before each frame.
   void BeforeFrame();

@@ -59,11 +59,12 @@ class PilotedGame {
   }
 
   /// A deadly wall across the yard, taller than any jump, `ahead` units before the runner.
-  void WallAhead(float ahead) {
+  engine::GameObject& WallAhead(float ahead) {
     engine::GameObject& wall = game_.scene().CreateObject("wall");
     wall.tag = "die";
     wall.transform().SetPosition({0, 2, RunnerZ() + ahead});
     wall.AddComponent<engine::BoxCollider>().SetSize({9, 6, 0.4f});
+    return wall;
   }
 
   /// A button named `name`, `y` units above the middle of the screen; its clicks go into `clicks`.
@@ -119,40 +120,62 @@ TEST(Autopilot, RidesAStoredBoardWhenNoWayIsLeft) {
       << "only the start";
 }
 
-TEST(Autopilot, PressesTheLostScreensButton) {
+TEST(Autopilot, AnswersTheScreensAfterADeathAndPlaysOn) {
+  // What it presses from a death to the next run, on the game's own screens. A fresh install's first
+  // run is always a new best.
   struct Case {
+    const char* name;
     bool continues;
-    const char* pressed;
+    int keys;
+    bool box;
+    std::vector<std::string> pressed;
   };
-  for (const Case c : {Case{true, "ontheseleckey"}, Case{false, "SaveMeCancel"}}) {
-    PilotedGame play({.continues = c.continues});
+  const Case cases[] = {
+      {"continues with keys", true, 5, false, {"ontheseleckey"}},
+      {"continues without keys",
+       true,
+       0,
+       false,
+       {"ontheseleckey", "Hidenotinnapkey", "ClickWatchAdsForSaveMe", "SaveMeCancel", "tabtabcontinued",
+        "playAgain"}},
+      {"declines", false, 5, false, {"SaveMeCancel", "tabtabcontinued", "playAgain"}},
+      {"declines with a mystery box won",
+       false,
+       0,
+       true,
+       {"SaveMeCancel", "box", "showtexbox", "tabtabcontinued", "playAgain"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PilotedGame play({.continues = c.continues},
+                     [&c](engine::SettingsStore& s) { s.SetInt(std::string(storedkey::key), c.keys); });
     ASSERT_TRUE(play.PlayUntilRunning());
-    play.WallAhead(20);
+    engine::GameObject& wall = play.WallAhead(20);
     ASSERT_TRUE(play.PlayUntil([] { return !RunLog::deaths().empty(); }, 3)) << "nothing passes the wall";
-    // The lost screen, as it will offer both.
-    std::vector<std::string> clicks;
-    play.Button("ontheseleckey", 150, clicks);
-    play.Button("ClickWatchAdsForSaveMe", 0, clicks);
-    play.Button("SaveMeCancel", -150, clicks);
-    play.Play(2);
-    ASSERT_EQ(clicks.size(), 1U) << (c.continues ? "continues" : "declines");
-    EXPECT_EQ(clicks.front(), c.pressed);
-  }
-}
-
-TEST(Autopilot, SaysSoWhenNoLostScreenExists) {
-  struct Case {
-    bool continues;
-    const char* said;
-  };
-  for (const Case c : {Case{true, "no continue screen exists"}, Case{false, "no lost screen exists"}}) {
-    PilotedGame play({.continues = c.continues});
-    ASSERT_TRUE(play.PlayUntilRunning());
-    play.WallAhead(20);
-    play.Play(4);
-    ASSERT_EQ(RunLog::deaths().size(), 1U);
-    EXPECT_TRUE(play.game().LogContains(c.said)) << c.said;
-    EXPECT_FALSE(Playermuving::isplay) << "nothing else brings the run back";
+    wall.SetActive(false);
+    // The box the runner would have picked up on the way.
+    if (c.box) Manageritem::box = true;
+    const auto pressed = [&play] {
+      std::vector<std::string> names;
+      for (const std::string& line : play.game().log()) {
+        const std::size_t at = line.find("autopilot: pressed \"");
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + std::string_view("autopilot: pressed \"").size();
+        std::string name = line.substr(from, line.find('"', from) - from);
+        // A button pressed again while its panel waits counts once.
+        if (name != "tabToStart" && (names.empty() || names.back() != name)) names.push_back(std::move(name));
+      }
+      return names;
+    };
+    const std::string last = "autopilot: pressed \"" + c.pressed.back() + "\"";
+    const bool playing =
+        play.PlayUntil([&] { return Playermuving::isplay && play.game().LogContains(last); }, 20);
+    EXPECT_EQ(pressed(), c.pressed);
+    ASSERT_TRUE(playing) << "the run goes on";
+    EXPECT_EQ(RunLog::continues(), c.pressed.size() == 1 ? 1 : 0);
+    play.Play(8);
+    EXPECT_TRUE(Playermuving::isplay);
+    EXPECT_GT(Playermuving::speedmuving, 10);
   }
 }
 
