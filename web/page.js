@@ -64,10 +64,14 @@
   let firstFrame;
   const firstFrameShown = new Promise((resolve) => { firstFrame = resolve; });
 
-  // Only names of scenes, so a link cannot hand the game other arguments.
+  // Only a scene's name and the autopilot, so a link cannot hand the game other arguments.
   function argumentsFromAddress() {
-    const scene = new URLSearchParams(location.search).get('scene');
-    return scene && /^[A-Za-z0-9_-]+$/.test(scene) ? ['--scene', scene] : [];
+    const query = new URLSearchParams(location.search);
+    const scene = query.get('scene');
+    const args = scene && /^[A-Za-z0-9_-]+$/.test(scene) ? ['--scene', scene] : [];
+    // ?autopilot lets the autopilot play, ?autopilot=continues lets it continue lost runs too.
+    if (query.has('autopilot')) args.push(query.get('autopilot') === 'continues' ? '--autopilot-continues' : '--autopilot');
+    return args;
   }
 
   async function start() {

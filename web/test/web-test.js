@@ -385,6 +385,18 @@ async function main() {
     await screenshot(locked, 'no-storage.png');
     await closed.close();
     expected = [];
+
+    step('the autopilot playing (?autopilot)');
+    const piloted = await browser.createBrowserContext();
+    const pilotPage = await piloted.newPage();
+    watch(pilotPage, 'autopilot');
+    await pilotPage.setViewport(phone);
+    await load(pilotPage, () => pilotPage.goto(url + '?scene=mainlv&autopilot', {waitUntil: 'load'}));
+    // The loading bar, its tap-to-start and the opening, then swipes of its own.
+    const played = await waitFor(pilotPage, 'the autopilot running', (s) => s.runnerZ > 60, 120);
+    summary.autopilotRunnerZ = played.runnerZ;
+    await screenshot(pilotPage, 'autopilot.png');
+    await piloted.close();
   } finally {
     await browser.close();
     server.kill();
