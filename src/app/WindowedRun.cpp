@@ -63,10 +63,6 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
   }
   SaveProblemNotice::Create(runtime.scene());
   engine::WindowLoop loop(runtime, *window);
-#if defined(__EMSCRIPTEN__)
-  // The page calls the frames; this never returns, so everything above lives on.
-  engine::BrowserLoop(loop, runtime, sound).Run();
-#endif
   engine::WindowLoopOptions loopOptions;
   loopOptions.screenshot = options.screenshot;
   loopOptions.screenshotAt = options.screenshotAt;
@@ -88,6 +84,10 @@ int RunWindowed(const CommandLine& options, std::vector<engine::SceneEntry> buil
     last = seconds;
     if (pilot) pilot->BeforeFrame(frameSeconds);
   };
+#if defined(__EMSCRIPTEN__)
+  // The page calls the frames; this never returns, so everything above lives on.
+  engine::BrowserLoop(loop, runtime, sound, loopOptions.beforeFrame).Run();
+#endif
   return loop.Run(loopOptions);
 }
 

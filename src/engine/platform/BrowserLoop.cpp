@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlAudioDevice.h"
@@ -11,8 +13,9 @@
 
 namespace engine {
 
-BrowserLoop::BrowserLoop(WindowLoop& loop, Runtime& runtime, SdlAudioDevice* sound)
-    : loop_(loop), runtime_(runtime), sound_(sound) {}
+BrowserLoop::BrowserLoop(WindowLoop& loop, Runtime& runtime, SdlAudioDevice* sound,
+                         std::function<void(double seconds)> beforeFrame)
+    : loop_(loop), runtime_(runtime), sound_(sound), beforeFrame_(std::move(beforeFrame)) {}
 
 void BrowserLoop::Run() {
   emscripten_set_visibilitychange_callback(
@@ -45,7 +48,9 @@ void BrowserLoop::Frame(void* self) {
   const double now = emscripten_get_now() / 1000;
   const double seconds = me.lastSeconds_ < 0 ? 0 : now - me.lastSeconds_;
   me.lastSeconds_ = now;
+  if (me.beforeFrame_) me.beforeFrame_(me.ran_);
   me.runtime_.RunFrame(seconds);
+  me.ran_ += seconds;
   me.loop_.Render();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace engine {
 
@@ -15,8 +16,10 @@ class WindowLoop;
 /// (and so saves) and the sound stops before the browser may freeze or discard the page.
 class BrowserLoop {
  public:
-  /// All three must outlive the loop; `sound` may be null (no sound device).
-  BrowserLoop(WindowLoop& loop, Runtime& runtime, SdlAudioDevice* sound);
+  /// All three must outlive the loop; `sound` may be null (no sound device). `beforeFrame`, as the
+  /// window loop's (WindowLoopOptions), is called before each frame with the seconds run so far.
+  BrowserLoop(WindowLoop& loop, Runtime& runtime, SdlAudioDevice* sound,
+              std::function<void(double seconds)> beforeFrame = {});
   BrowserLoop(const BrowserLoop&) = delete;
   BrowserLoop& operator=(const BrowserLoop&) = delete;
 
@@ -31,7 +34,9 @@ class BrowserLoop {
   WindowLoop& loop_;
   Runtime& runtime_;
   SdlAudioDevice* sound_;
+  std::function<void(double seconds)> beforeFrame_;
   double lastSeconds_ = -1;
+  double ran_ = 0;
 };
 
 }  // namespace engine

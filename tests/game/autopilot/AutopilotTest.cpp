@@ -86,7 +86,7 @@ class PilotedGame {
 
 TEST(Autopilot, PassesTwoThousandUnitsBeforeItsFirstDeath) {
   // The figure a change to the yard or to the input must not break: the first run of a fresh install
-  // on seed 1, the way `switchyard --headless --autopilot` plays it.
+  // on seed 1, the way `switchyard --headless --autopilot --scene mainlv` plays it.
   PilotedGame play;
   constexpr float kDistance = 2000;
   const bool reached =
