@@ -5,36 +5,11 @@
 #   window_input_test.sh INPUT_PROBE
 set -u
 probe="$1"
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is missing (tools/install-deps installs xvfb and xdotool)"
-    exit 77
-  fi
-done
-# xvfb-run -a can hand out the display number of another server starting at the same moment; the
-# run inside then finds no server it may use, leaves this mark, and a new server is tried.
-if [ -z "${SWITCHYARD_NO_SERVER:-}" ]; then
-  SWITCHYARD_NO_SERVER=$(mktemp -u)
-  export SWITCHYARD_NO_SERVER
-  for attempt in 1 2 3; do
-    rm -f "$SWITCHYARD_NO_SERVER"
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
-    code=$?
-    [ -f "$SWITCHYARD_NO_SERVER" ] || exit $code
-    rm -f "$SWITCHYARD_NO_SERVER"
-    echo "attempt $attempt: no usable X server; trying another" >&2
-  done
-  echo "FAIL: no X server could be started" >&2
-  exit 1
-fi
+. "$(dirname "$0")/window_test_lib.sh"
+need_tools xvfb-run xdotool
+in_xvfb "-screen 0 1024x768x24 -noreset" "$@"
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+open_work
 fail() {
   echo "FAIL: $*" >&2
   for f in window headless; do
@@ -64,10 +39,7 @@ GESTURES
 
 # Keep the pointer off the window while it opens, so that only our moves reach it (-noreset: a
 # server that resets when its last client leaves would put the pointer back in the middle).
-if ! xdotool mousemove 0 0; then
-  : >"$SWITCHYARD_NO_SERVER"
-  exit 1
-fi
+xdotool mousemove 0 0 || no_server
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$probe" "$work/window.txt" --size ${width}x$height \
   --data-dir "$work/data" 2>"$work/probe.err" &
 pid=$!

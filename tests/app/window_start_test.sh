@@ -7,46 +7,18 @@
 #   window_start_test.sh SWITCHYARD
 set -u
 exe="$1"
-for tool in xvfb-run xdotool xwininfo; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is missing (tools/install-deps installs xvfb, xdotool and x11-utils)"
-    exit 77
-  fi
-done
-# xvfb-run -a can hand out the display number of another server starting at the same moment; the
-# run inside then finds no server it may use, leaves this mark, and a new server is tried.
-if [ -z "${SWITCHYARD_NO_SERVER:-}" ]; then
-  SWITCHYARD_NO_SERVER=$(mktemp -u)
-  export SWITCHYARD_NO_SERVER
-  for attempt in 1 2 3; do
-    rm -f "$SWITCHYARD_NO_SERVER"
-    xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
-    code=$?
-    [ -f "$SWITCHYARD_NO_SERVER" ] || exit $code
-    rm -f "$SWITCHYARD_NO_SERVER"
-    echo "attempt $attempt: no usable X server; trying another" >&2
-  done
-  echo "FAIL: no X server could be started" >&2
-  exit 1
-fi
+. "$(dirname "$0")/window_test_lib.sh"
+need_tools xvfb-run xdotool xwininfo
+in_xvfb "-screen 0 1080x1920x24" "$@"
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+open_work
 fail() {
   echo "FAIL: $*" >&2
   [ -f "$work/log" ] && { echo "--- log:" >&2; cat "$work/log" >&2; }
   [ -f "$work/stderr" ] && { echo "--- stderr:" >&2; cat "$work/stderr" >&2; }
   exit 1
 }
-if ! xdotool getmouselocation >/dev/null 2>&1; then
-  : >"$SWITCHYARD_NO_SERVER"
-  exit 1
-fi
+xdotool getmouselocation >/dev/null 2>&1 || no_server
 
 # The sound driver is SDL's choice, as in a newcomer's first run.
 SDL_VIDEODRIVER=x11 "$exe" --scene showcase --size 540x960 --data-dir "$work/data" \

@@ -12,36 +12,11 @@ set -u
 exe="$1"
 probe="$2"
 shots="${3:-}"
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is missing (tools/install-deps installs xvfb and xdotool)"
-    exit 77
-  fi
-done
-# xvfb-run -a can hand out the display number of another server starting at the same moment; the
-# run inside then finds no server it may use, leaves this mark, and a new server is tried.
-if [ -z "${SWITCHYARD_NO_SERVER:-}" ]; then
-  SWITCHYARD_NO_SERVER=$(mktemp -u)
-  export SWITCHYARD_NO_SERVER
-  for attempt in 1 2 3; do
-    rm -f "$SWITCHYARD_NO_SERVER"
-    xvfb-run -a -s "-screen 0 1080x1200x24 -noreset" "$0" "$@"
-    code=$?
-    [ -f "$SWITCHYARD_NO_SERVER" ] || exit $code
-    rm -f "$SWITCHYARD_NO_SERVER"
-    echo "attempt $attempt: no usable X server; trying another" >&2
-  done
-  echo "FAIL: no X server could be started" >&2
-  exit 1
-fi
+. "$(dirname "$0")/window_test_lib.sh"
+need_tools xvfb-run xdotool
+in_xvfb "-screen 0 1080x1200x24 -noreset" "$@"
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+open_work
 log="$work/game.log"
 fail() {
   echo "FAIL: $*" >&2
@@ -49,47 +24,9 @@ fail() {
   exit 1
 }
 
-# Waits (polling, at most $2 seconds) until the log has $3 (default 1) lines containing $1.
-wait_for() {
-  want=${3:-1}
-  tries=0
-  while :; do
-    seen=$(grep -c -F -- "$1" "$log" 2>/dev/null) || true
-    [ "${seen:-0}" -ge "$want" ] && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
-    tries=$((tries + 1))
-    [ $tries -gt $(($2 * 10)) ] && fail "no '$1' within $2 s"
-    sleep 0.1
-  done
-}
-# A click at a point of the window (pixels from its top-left): press and release in frames of their own.
-click() {
-  xdotool mousemove --window "$window" --sync "$1" "$2"
-  xdotool mousedown 1
-  sleep 0.08
-  xdotool mouseup 1
-}
-# A drag from one point to another in a few moves, as a finger swipes.
-drag() {
-  xdotool mousemove --window "$window" --sync "$1" "$2"
-  xdotool mousedown 1
-  for step in 1 2 3 4; do
-    sleep 0.02
-    xdotool mousemove --window "$window" $(($1 + ($3 - $1) * step / 4)) $(($2 + ($4 - $2) * step / 4))
-  done
-  sleep 0.02
-  xdotool mouseup 1
-}
-shot() {
-  [ -n "$shots" ] && command -v import >/dev/null 2>&1 && import -window "$window" "$shots/$1.png"
-}
-
 # The pointer waits outside until the window is up; from then on it stays inside, so the window keeps
 # the focus (losing it would pause the game).
-if ! xdotool mousemove 1000 1150; then
-  : >"$SWITCHYARD_NO_SERVER"
-  exit 1
-fi
+xdotool mousemove 1000 1150 || no_server
 [ -n "$shots" ] && mkdir -p "$shots"
 mkdir -p "$work/data"
 "$probe" "$work/data/settings.db" set DebugDistance 40 || fail "cannot shorten the levels"
