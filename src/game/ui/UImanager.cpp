@@ -83,6 +83,11 @@ void UImanager::Start() {
 }
 
 void UImanager::SetingInStart() {
+  ResetRunDisplay(true);
+  Show(panelbox, false);
+}
+
+void UImanager::ResetRunDisplay(bool loading) {
   Write(yourkey, Store().GetInt(storedkey::key));
   coin = 0;
   distanceValue = 0;
@@ -96,13 +101,16 @@ void UImanager::SetingInStart() {
   ShowBar(timeriteamgiay, panelslidergiay, false);
   ShowBar(timeriteambay, panelsliderbay, false);
   Show(panelcoin, false);
-  Show(paneloading, true);
-  StartRoutine(Loadingonthestart());
+  Show(paneloading, loading);
+  if (loading) {
+    StartRoutine(Loadingonthestart());
+  } else {
+    Show(panelmain, true);
+  }
   alowcall = true;
   selectkey = false;
   showthenewsocore = false;
   Show(newcoinmaxmung, false);
-  Show(panelbox, false);
   calll = true;
   Show(btnplay, true);
   CloseShop();

@@ -235,10 +235,14 @@ class UImanager : public engine::Behaviour {
   void LoadDataSound();
 
  private:
+  /// Counters to 0, the run's panels and bars hidden, the start screen ready; with `loading` the
+  /// loading bar runs first, otherwise the start screen shows at once.
+  void ResetRunDisplay(bool loading);
   /// The magnet, double-coins and sneakers bars: `flag` is the power-up's, `item` the name the
   /// runner ends it by, `level` its stored upgrade level.
   engine::Routine TimedBar(bool* flag, std::string item, int level, int which);
   engine::Routine SaveMeCountdown();
+
   void ContinueRun();
   engine::Routine playnowintheseleckey();
   engine::Routine Delayvankey();

@@ -234,31 +234,8 @@ engine::Routine UImanager::playagain() {
 }
 
 void UImanager::Again() {
-  Write(yourkey, Store().GetInt(storedkey::key));
-  coin = 0;
-  distanceValue = 0;
-  amin = camerafolow ? camerafolow->GetComponent<engine::Animator>() : nullptr;
-  uimanager = this;
-  Show(panellost, false);
-  Show(panelseleckey, false);
-  ShowBar(timeriteam, panelslidervan, false);
-  ShowBar(timeriteamhut, panelsliderhut, false);
-  ShowBar(timeriteamx2, panelsliderx2, false);
-  ShowBar(timeriteamgiay, panelslidergiay, false);
-  ShowBar(timeriteambay, panelsliderbay, false);
-  Show(panelcoin, false);
-  Show(paneloading, false);
-  Show(panelmain, true);
-  alowcall = true;
-  selectkey = false;
-  showthenewsocore = false;
-  Show(newcoinmaxmung, false);
-  calll = true;
-  Show(btnplay, true);
-  CloseShop();
-  buyitemboxintheshop = false;
-  showitembuyflylong();
-  if (btnitemfly) Show(&btnitemfly->gameObject(), false);
+  // The start's reset without the loading bar, and the mystery box's panel left as it is.
+  ResetRunDisplay(false);
 }
 
 void UImanager::gotohome() {
