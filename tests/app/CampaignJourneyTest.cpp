@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "CommandOutput.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreFolder.h"
 
@@ -29,14 +30,7 @@ std::string RunHeadless(const std::filesystem::path& data, const std::filesystem
   const std::string command = std::string("'") + SWITCHYARD_EXE + "' --headless --seconds " +
                               std::to_string(seconds) + " --script '" + script.string() + "' --data-dir '" +
                               data.string() + "' 2>/dev/null";
-  std::string summary;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-      summary += buffer;
-    pclose(pipe);
-  }
-  return summary;
+  return testing::CommandOutput(command);
 }
 
 std::string Stored(const std::filesystem::path& file, const char* key) {

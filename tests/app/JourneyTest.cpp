@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreFolder.h"
 
@@ -54,15 +55,9 @@ struct Journey {
     const std::string command = std::string("'") + SWITCHYARD_EXE + "' --headless --scene mainlv --seconds " +
                                 std::to_string(seconds) + " --script '" + file.string() + "' --data-dir '" +
                                 data.string() + "' 2>/dev/null";
-    std::string summary;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      while (std::fgets(buffer, sizeof buffer, pipe))
-        summary += buffer;
-      pclose(pipe);
-    }
-    return summary;
+    return testing::CommandOutput(command);
   }
+
   bool AliveAt(int frame) const {
     return Run(static_cast<double>(frame) / kFrameRate).find("\"alive\":true") != std::string::npos;
   }
