@@ -4,28 +4,26 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "game/runner/RunnerMoves.h"
 #include "game/track/YardGeometry.h"
 
 namespace game::autopilot {
 
 namespace {
 
-// The runner's own numbers (Playermuving): take-off speeds, gravities, the roll's push and length,
-// and the cap of the sneakers jump (the body's origin 7 up, its bottom 0.965 below the origin over a
-// ground whose top is 0.165 below zero).
-constexpr float kJumpSpeed = 15;
-constexpr float kJumpGravity = 40;
-constexpr float kSneakersJumpSpeed = 27;
-constexpr float kSneakersGravity = 15;
-constexpr float kSneakersCapH = 7 - yard::kRunnerStartY;
-constexpr float kAfterCapGravity = 9.8f;
-constexpr float kRollPush = 10;
-constexpr float kSneakersRollPush = 15;
-constexpr double kRollSeconds = 0.5;
-/// The lane-change watcher's period, as the float the runner waits.
-constexpr double kWatchSeconds = 0.02f;
-/// The forward step that jumps and lane changes give the runner.
-constexpr float kMoveStep = 0.2f;
+// The runner's own numbers: take-off speeds, gravities, the roll's push and length, the cap of the
+// sneakers jump (the body's origin that far above its start height), the watcher's period, the step.
+using runner_moves::kAfterCapGravity;
+using runner_moves::kJumpGravity;
+using runner_moves::kJumpSpeed;
+using runner_moves::kMoveStep;
+using runner_moves::kRollPush;
+using runner_moves::kRollSeconds;
+using runner_moves::kSneakersGravity;
+using runner_moves::kSneakersJumpSpeed;
+using runner_moves::kSneakersRollPush;
+constexpr float kSneakersCapH = runner_moves::kSneakersCapHeight - yard::kRunnerStartY;
+constexpr double kWatchSeconds = runner_moves::kLaneWatchSeconds;
 /// Routines resume once the clock is within this of their time (the scheduler's slack).
 constexpr double kTimeSlack = 1e-6;
 /// The ground's friction on the runner: on the sideways speed per unit of gravity while it runs, and

@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/runner/RunnerMoves.h"
 #include "game/runner/RunnerRules.h"
 #include "game/track/Manageritem.h"
 #include "game/track/YardGeometry.h"
@@ -23,6 +24,8 @@
 namespace game {
 
 using engine::Vec3;
+using namespace runner_moves;
+
 using namespace runner_rules;
 
 void Playermuving::Jump() {
@@ -30,16 +33,16 @@ void Playermuving::Jump() {
   SetAnimationFlag("cash", false);
   SetAnimationFlag("die", false);
   alowjupm = false;
-  transform().Translate({0, 0, 0.2f});
+  transform().Translate({0, 0, kMoveStep});
   PlaySound(&Soundmanager::PlaySwipe);
   jupamin();
   if (Manageritem::giay) {
-    SetVelocity({0, 27, 0});
-    engine::Physics::SetGravity({0, -15, 0});
+    SetVelocity({0, kSneakersJumpSpeed, 0});
+    engine::Physics::SetGravity({0, -kSneakersGravity, 0});
     StartRoutine(delayforjumpdow());
   } else {
-    SetVelocity({0, 15, 0});
-    engine::Physics::SetGravity({0, -40, 0});
+    SetVelocity({0, kJumpSpeed, 0});
+    engine::Physics::SetGravity({0, -kJumpGravity, 0});
   }
   SetAnimationFlag("down", false);
   StartRoutine(FixJump());
@@ -52,16 +55,16 @@ engine::Routine Playermuving::FixJump() {
       alowjupm = false;
       co_return;
     }
-    SetVelocity({0, 15, 0});
+    SetVelocity({0, kJumpSpeed, 0});
   }
 }
 
 engine::Routine Playermuving::delayforjumpdow() {
   for (int i = 0; i < 200; ++i) {
     co_await engine::WaitForSeconds(0.001f);
-    if (transform().position().y >= tranformlimzcheckjump + 7) {
+    if (transform().position().y >= tranformlimzcheckjump + kSneakersCapHeight) {
       SetVelocity({0, 0, 0});
-      engine::Physics::SetGravity({0, -9.8f, 0});
+      engine::Physics::SetGravity({0, -kAfterCapGravity, 0});
       co_return;
     }
   }
@@ -79,8 +82,9 @@ engine::Routine Playermuving::Muvingdow() {
     flag = "downhavevan";
   }
   SetAnimationFlag(flag, true);
-  SetVelocity({0, Manageritem::giay ? -15.0f : -10.0f, 0});
-  co_await engine::WaitForSeconds(0.5f);
+  SetVelocity({0, Manageritem::giay ? -kSneakersRollPush : -kRollPush, 0});
+  co_await engine::WaitForSeconds(kRollSeconds);
+
   if (!Manageritem::giay) GiveShape(kStandingShape);
   if (Manageritem::van) {
     SetVan(true);

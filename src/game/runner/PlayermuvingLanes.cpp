@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/runner/RunnerMoves.h"
 #include "game/runner/RunnerRules.h"
 #include "game/track/Manageritem.h"
 #include "game/track/YardGeometry.h"
@@ -23,6 +24,8 @@
 namespace game {
 
 using engine::Vec3;
+using namespace runner_moves;
+
 using namespace runner_rules;
 
 using yard::kLaneWidth;
@@ -64,7 +67,7 @@ engine::Routine Playermuving::LaneChange(int direction) {
   }
 
   poinstart = transform().position().x;
-  if (!(Manageritem::baycoin && Manageritem::baylongcoin)) transform().Translate({0, 0, 0.2f});
+  if (!(Manageritem::baycoin && Manageritem::baylongcoin)) transform().Translate({0, 0, kMoveStep});
 
   const Vec3 v = velocity();
   if (NoSidewaysSpeed(v.x)) {
@@ -96,9 +99,10 @@ engine::Routine Playermuving::CheckStop() {
     if (!rb) co_return;
     const float vx = velocity().x;
     if (vx > -1 && vx < 1) SetVelocity({stylemuving == 1 ? mainvectory : -mainvectory, 0, 0});
-    co_await engine::WaitForSeconds(0.02f);
+    co_await engine::WaitForSeconds(kLaneWatchSeconds);
 
     Vec3 p = transform().position();
+
     const float x = std::clamp(p.x, poinstart - kLaneWidth, poinstart + kLaneWidth);
     if (x != p.x) {
       p.x = x;
